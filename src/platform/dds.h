@@ -1,0 +1,21 @@
+// Reading DDS texture files into 32-bit pixels, shared by both backends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DdsLevel {
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // width * height pixels, 4 bytes each: R, G, B, A; rows top first
+};
+
+struct DdsImage {
+    std::vector<DdsLevel> levels;  // level 0 is the full picture, then each mip level
+};
+
+// Reads a DDS file: uncompressed 32-bit (with or without alpha, either channel order) and the
+// block-compressed DXT1, DXT3 and DXT5 formats. On failure returns false and says why in `error`
+// ("file not found", "truncated mip level 3" ...), without the path.
+bool ReadDdsFile(const char* path, DdsImage& image, std::string& error);
+bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& error);

@@ -1,0 +1,13 @@
+// The virtual-key codes the game reads.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint32_t KeyEnter = 0x0D;
+inline constexpr uint32_t KeyEscape = 0x1B;
+inline constexpr uint32_t KeyLeft = 0x25;
+inline constexpr uint32_t KeyUp = 0x26;
+inline constexpr uint32_t KeyRight = 0x27;
+inline constexpr uint32_t KeyDown = 0x28;
+inline constexpr uint32_t KeyP = 0x50;
+inline constexpr uint32_t KeyR = 0x52;

@@ -1,0 +1,11 @@
+// Loading a texture from a DDS file.
+#pragma once
+
+#include <string>
+
+class Device;
+class Texture;
+
+// Reads the DDS file at `path` (relative to the working directory) into a new texture of
+// `device`; null on failure, with the reason (without the path) in `error`.
+Texture* LoadTextureFile(Device& device, const char* path, std::string& error);
