@@ -1,0 +1,129 @@
+// Each frame's geometry, built from the game state, and the buffers it is copied into.
+#include <cstring>
+
+#include "render/vertex_batches.h"
+#include "rules/game_state.h"
+#include "shell/screen_layout.h"
+
+namespace {
+
+// The box of playfield cell (row, column): row 0 at the top (largest y), column 0 at the
+// largest x, which the camera shows at the left.
+void AppendFieldCell(int32_t row, int32_t column, uint32_t colour) {
+    const ScreenLayoutMetrics& l = ScreenLayout;
+    AppendFieldBox(static_cast<float>(l.FieldWidth) - l.CellWidth * static_cast<float>(column),
+                   static_cast<float>(l.FieldHeight) - l.CellHeight * static_cast<float>(row), 0.0f,
+                   l.CellWidth, l.CellHeight, l.CellWidth, colour);
+}
+
+void BuildFieldBatch() {
+    const ScreenLayoutMetrics& l = ScreenLayout;
+    CubeVertexCount = 0;
+    AppendFieldBox(static_cast<float>(l.FieldWidth) + l.CellWidth,
+                   static_cast<float>(l.FieldHeight) + l.CellHeight, 0.0f,
+                   static_cast<float>(l.FieldWidth), static_cast<float>(l.FieldHeight), 0.0f,
+                   0xFFFFFFFFu);
+
+    // Built whatever the game state: only the drawing decides whether the piece shows.
+    const Piece& piece = GameState.CurrentPiece;
+    for (int32_t r = 0; r < 3; ++r) {
+        for (int32_t c = 0; c < 3; ++c) {
+            if (piece.Shape[r][c] == 1)
+                AppendFieldCell(piece.Row + r, piece.Column + c, piece.Colour);
+        }
+    }
+
+    const PlayfieldPlanes& field = GameState.Playfield;
+    for (int32_t row = 0; row < FieldRows; ++row) {
+        for (int32_t column = 0; column < FieldColumns; ++column) {
+            if (field.Occupied[row][column] == 1) {
+                AppendFieldCell(row, column, field.CellColour[row][column]);
+            }
+        }
+    }
+}
+
+int32_t CubesInColumn(const Piece& piece, int32_t column) {
+    int32_t count = 0;
+    for (int32_t row = 0; row < 3; ++row) count += piece.Shape[row][column] == 1 ? 1 : 0;
+    return count;
+}
+
+bool RowHasCubeInColumnZeroOrOne(const Piece& piece, int32_t row) {
+    return piece.Shape[row][0] == 1 || piece.Shape[row][1] == 1;
+}
+
+// Half a cell toward +x when the frame's column 0 is empty, so narrow pieces sit nearer the
+// middle of the turning axis.
+float PreviewXOffset(const Piece& piece) {
+    return CubesInColumn(piece, 0) == 0 ? static_cast<float>(ScreenLayout.CellWidth * 0.5) : 0.0f;
+}
+
+// A cell toward -y for each empty bottom row of columns 0 and 1, when they hold two cubes or
+// more; a lone cube there is left where it is.
+float PreviewYOffset(const Piece& piece) {
+    float offset = 0.0f;
+    if (CubesInColumn(piece, 0) + CubesInColumn(piece, 1) <= 1) return offset;
+    for (int32_t row = 2; row >= 0 && !RowHasCubeInColumnZeroOrOne(piece, row); --row) {
+        offset -= ScreenLayout.CellHeight;
+    }
+    return offset;
+}
+
+void BuildPreviewBatch() {
+    const ScreenLayoutMetrics& l = ScreenLayout;
+    CubeVertexCount = 0;
+    const float z = static_cast<float>(-l.CellWidth * 0.5);
+    for (const Piece& piece : GameState.PreviewQueue.Slots) {
+        const float xOffset = PreviewXOffset(piece);
+        const float yOffset = PreviewYOffset(piece);
+        for (int32_t row = 0; row < 3; ++row) {
+            for (int32_t column = 0; column < 3; ++column) {
+                if (piece.Shape[row][column] != 1) continue;
+                AppendCube(l.CellWidth - l.CellWidth * static_cast<float>(column) + xOffset,
+                           l.CellHeight - l.CellHeight * static_cast<float>(row) + yOffset, z,
+                           l.CellWidth, l.CellHeight, l.CellWidth, piece.Colour);
+            }
+        }
+    }
+}
+
+// The whole staging array is copied, whatever this frame wrote of it.
+bool CopyIntoNewBuffer(Device& device, const void* source, uint32_t bytes, VertexFormat format,
+                       VertexBuffer*& buffer) {
+    buffer = device.CreateVertexBuffer(bytes, format);
+    if (buffer == nullptr) return false;
+    void* target = buffer->Lock();
+    if (target == nullptr) return false;
+    std::memcpy(target, source, bytes);
+    buffer->Unlock();
+    return true;
+}
+
+}  // namespace
+
+bool BuildFrameGeometry(Device& device) {
+    const bool menuFrame = (GameState.GameFlags & MenuShown) != 0;
+    if (menuFrame) {
+        BuildMenuQuads();
+    } else {
+        BuildFieldBatch();
+        BuildPreviewBatch();
+        if (!CopyIntoNewBuffer(device, FieldCubeVertices, sizeof(FieldCubeVertices),
+                               VertexFormat::Cube, FieldCubeBuffer) ||
+            !CopyIntoNewBuffer(device, PreviewCubeVertices, sizeof(PreviewCubeVertices),
+                               VertexFormat::Cube, PreviewCubeBuffer)) {
+            return false;
+        }
+    }
+    // Outside the menu this holds the quads of the last menu frame: the view quad is the game
+    // view's backdrop.
+    return CopyIntoNewBuffer(device, ScreenQuadVertices, sizeof(ScreenQuadVertices),
+                             VertexFormat::Screen, ScreenQuadBuffer);
+}
+
+void ReleaseFrameBuffers() {
+    ReleaseObject(ScreenQuadBuffer);
+    ReleaseObject(PreviewCubeBuffer);
+    ReleaseObject(FieldCubeBuffer);
+}

@@ -1,0 +1,103 @@
+// The staging arrays, the frame's buffers, the writers of boxes and screen quads, and the
+// menu's quads.
+#include "render/vertex_batches.h"
+
+#include "shell/screen_layout.h"
+
+CubeVertex FieldCubeVertices[FieldCubeCapacity];
+CubeVertex PreviewCubeVertices[PreviewCubeCapacity];
+ScreenVertex ScreenQuadVertices[ScreenQuadCapacity];
+
+int32_t CubeVertexCount = 0;
+int32_t QuadVertexCount = 0;
+
+VertexBuffer* FieldCubeBuffer = nullptr;
+VertexBuffer* PreviewCubeBuffer = nullptr;
+VertexBuffer* ScreenQuadBuffer = nullptr;
+
+namespace {
+
+// The two edges of a box on each axis: [0] the low one, [1] the high one.
+struct BoxEdges {
+    float x[2], y[2], z[2];
+};
+
+// Which edge each vertex of each face takes on x, y and z.
+struct CornerPick {
+    int8_t x, y, z;
+};
+constexpr CornerPick BoxFaceCorners[6][VerticesPerFace] = {
+    {{1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1}},  // 0, front: z high, toward the camera
+    {{1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}},  // 1, back: z low
+    {{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}},  // 2: x high
+    {{0, 1, 1}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}},  // 3: x low
+    {{1, 0, 0}, {0, 0, 0}, {1, 0, 1}, {0, 0, 1}},  // 4, bottom: y low
+    {{1, 1, 0}, {0, 1, 0}, {1, 1, 1}, {0, 1, 1}},  // 5, top: y high
+};
+
+// The same on every face, so each face shows its texture whole and, on face 0, upright.
+constexpr float FaceU[VerticesPerFace] = {0.0f, 1.0f, 0.0f, 1.0f};
+constexpr float FaceV[VerticesPerFace] = {0.0f, 0.0f, 1.0f, 1.0f};
+
+BoxEdges EdgesOfBox(float x, float y, float z, float w, float h, float d) {
+    return BoxEdges{{x - w, x}, {y - h, y}, {z, z + d}};
+}
+
+void WriteBoxFaces(CubeVertex* out, const BoxEdges& box, int32_t faceCount, uint32_t colour) {
+    for (int32_t face = 0; face < faceCount; ++face) {
+        for (int32_t corner = 0; corner < VerticesPerFace; ++corner) {
+            const CornerPick& pick = BoxFaceCorners[face][corner];
+            *out++ = CubeVertex{box.x[pick.x], box.y[pick.y], box.z[pick.z],
+                                colour,        FaceU[corner], FaceV[corner]};
+        }
+    }
+}
+
+}  // namespace
+
+void AppendCube(float x, float y, float z, float w, float h, float d, uint32_t colour) {
+    WriteBoxFaces(&PreviewCubeVertices[CubeVertexCount], EdgesOfBox(x, y, z, w, h, d), 6, colour);
+    CubeVertexCount += VerticesPerBox;
+}
+
+void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32_t colour) {
+    const ScreenLayoutMetrics& l = ScreenLayout;
+    const bool isBackground =
+        w == static_cast<float>(l.FieldWidth) && h == static_cast<float>(l.FieldHeight);
+    if (isBackground) {
+        // The caller places the background a cell up and to the left, like a cell box.
+        const BoxEdges box = EdgesOfBox(x - l.CellWidth, y - l.CellWidth, z, w, h, d);
+        WriteBoxFaces(&FieldCubeVertices[CubeVertexCount], box, 1, colour);
+        CubeVertexCount += VerticesPerFace;
+        return;
+    }
+    WriteBoxFaces(&FieldCubeVertices[CubeVertexCount], EdgesOfBox(x, y, z, w, h, d), 6, colour);
+    CubeVertexCount += VerticesPerBox;
+}
+
+void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const float left = static_cast<float>(x), top = static_cast<float>(y);
+    const float right = left + static_cast<float>(w), bottom = top + static_cast<float>(h);
+    const float xs[VerticesPerFace] = {left, right, left, right};
+    const float ys[VerticesPerFace] = {top, top, bottom, bottom};
+    for (int32_t corner = 0; corner < VerticesPerFace; ++corner) {
+        ScreenQuadVertices[QuadVertexCount + corner] = ScreenVertex{
+            xs[corner], ys[corner], 0.5f, 0.5f, 0xFFFFFFFFu, FaceU[corner], FaceV[corner]};
+    }
+    QuadVertexCount += VerticesPerFace;
+}
+
+void BuildMenuQuads() {
+    const int32_t viewWidth = ScreenLayout.ViewWidth, viewHeight = ScreenLayout.ViewHeight;
+    QuadVertexCount = 0;
+    AppendScreenQuad(0, 0, viewWidth, viewHeight);
+    const int32_t x = viewWidth * 702 / 2000;
+    const int32_t w = viewWidth * 590 / 2000;
+    const int32_t h = viewHeight / 10;
+    for (int32_t item = 0; item < 4; ++item) {
+        const int32_t rowTop = viewHeight / 3 + item * viewHeight / 10;
+        // 35/1024 of the view height: the items sit a little above their even spacing.
+        const int32_t y = static_cast<int32_t>(rowTop - viewHeight * 0.0341796875);
+        AppendScreenQuad(x, y, w, h);
+    }
+}

@@ -1,0 +1,139 @@
+// The box and quad writers: the vertex order the drawing walks, and the background rule.
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_platform.h"
+#include "render/vertex_batches.h"
+#include "shell/screen_layout.h"
+
+namespace {
+
+void UseDesktop(int32_t width, int32_t height) {
+    sim::Reset();
+    sim::SetDesktopSize(width, height);
+    ComputeScreenLayout();
+}
+
+struct Corner {
+    float x, y, z;
+};
+
+void ExpectCorner(const CubeVertex& vertex, const Corner& corner, int32_t index) {
+    EXPECT_EQ(vertex.x, corner.x) << "vertex " << index;
+    EXPECT_EQ(vertex.y, corner.y) << "vertex " << index;
+    EXPECT_EQ(vertex.z, corner.z) << "vertex " << index;
+}
+
+void ExpectFaceTexturing(const CubeVertex* face, uint32_t colour) {
+    const float u[4] = {0, 1, 0, 1}, v[4] = {0, 0, 1, 1};
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(face[i].u, u[i]);
+        EXPECT_EQ(face[i].v, v[i]);
+        EXPECT_EQ(face[i].colour, colour);
+    }
+}
+
+}  // namespace
+
+TEST(CubeBuilders, BoxIsSixFacesInTheFixedOrderWithFrontFacingTheCamera) {
+    UseDesktop(1024, 768);
+    CubeVertexCount = 24;  // appends where the counter stands
+    AppendCube(10, 20, 30, 1, 2, 3, 0x80112233u);
+    EXPECT_EQ(CubeVertexCount, 48);
+
+    // Box from x 9..10, y 18..20, z 30..33.
+    const Corner expected[24] = {
+        {10, 20, 33}, {9, 20, 33},  {10, 18, 33}, {9, 18, 33},   // front, z = 33
+        {10, 20, 30}, {9, 20, 30},  {10, 18, 30}, {9, 18, 30},   // back
+        {10, 20, 33}, {10, 20, 30}, {10, 18, 33}, {10, 18, 30},  // x = 10
+        {9, 20, 33},  {9, 20, 30},  {9, 18, 33},  {9, 18, 30},   // x = 9
+        {10, 18, 30}, {9, 18, 30},  {10, 18, 33}, {9, 18, 33},   // bottom
+        {10, 20, 30}, {9, 20, 30},  {10, 20, 33}, {9, 20, 33},   // top
+    };
+    for (int32_t i = 0; i < 24; ++i) ExpectCorner(PreviewCubeVertices[24 + i], expected[i], i);
+    for (int32_t face = 0; face < 6; ++face) {
+        ExpectFaceTexturing(&PreviewCubeVertices[24 + 4 * face], 0x80112233u);
+    }
+}
+
+TEST(CubeBuilders, FieldSizedBoxIsTheBackgroundQuadOnly) {
+    UseDesktop(1024, 768);
+    CubeVertexCount = 0;
+    AppendFieldBox(1024 + 32, 768 + 32, 0, 1024, 768, 0, 0xFFFFFFFFu);
+    ASSERT_EQ(CubeVertexCount, 4);
+    const Corner quad[4] = {{1024, 768, 0}, {0, 768, 0}, {1024, 0, 0}, {0, 0, 0}};
+    for (int32_t i = 0; i < 4; ++i) ExpectCorner(FieldCubeVertices[i], quad[i], i);
+    ExpectFaceTexturing(FieldCubeVertices, 0xFFFFFFFFu);
+}
+
+TEST(CubeBuilders, BoxOfFieldWidthButAnotherHeightIsAFullBox) {
+    struct SizeCase {
+        float w, h;
+        int32_t vertices;
+    };
+    UseDesktop(1024, 768);
+    for (const SizeCase& c : {SizeCase{1024, 767, 24}, SizeCase{1023, 768, 24},
+                              SizeCase{32, 32, 24}, SizeCase{1024, 768, 4}}) {
+        CubeVertexCount = 0;
+        AppendFieldBox(100, 100, 0, c.w, c.h, 32, 0xFF00FF00u);
+        EXPECT_EQ(CubeVertexCount, c.vertices) << c.w << " x " << c.h;
+        if (c.vertices == 24) {
+            EXPECT_EQ(FieldCubeVertices[0].x, 100.0f);  // not shifted by a cell
+            EXPECT_EQ(FieldCubeVertices[4].z, 0.0f);    // the back face is there
+        }
+    }
+}
+
+TEST(CubeBuilders, ScreenQuadIsAStripOfFourPixelCorners) {
+    QuadVertexCount = 4;
+    AppendScreenQuad(359, 229, 302, 76);
+    EXPECT_EQ(QuadVertexCount, 8);
+    const float xs[4] = {359, 661, 359, 661}, ys[4] = {229, 229, 305, 305};
+    const float u[4] = {0, 1, 0, 1}, v[4] = {0, 0, 1, 1};
+    for (int32_t i = 0; i < 4; ++i) {
+        const ScreenVertex& vertex = ScreenQuadVertices[4 + i];
+        EXPECT_EQ(vertex.x, xs[i]);
+        EXPECT_EQ(vertex.y, ys[i]);
+        EXPECT_EQ(vertex.z, 0.5f);
+        EXPECT_EQ(vertex.rhw, 0.5f);
+        EXPECT_EQ(vertex.colour, 0xFFFFFFFFu);
+        EXPECT_EQ(vertex.u, u[i]);
+        EXPECT_EQ(vertex.v, v[i]);
+    }
+}
+
+namespace {
+
+struct MenuQuadCase {
+    int32_t desktopWidth, desktopHeight;
+    int32_t viewWidth, viewHeight;
+    int32_t x, w, h;
+    int32_t itemY[4];
+};
+
+class MenuQuadTable : public ::testing::TestWithParam<MenuQuadCase> {};
+
+}  // namespace
+
+TEST_P(MenuQuadTable, ViewQuadThenTheFourItemBoxes) {
+    const MenuQuadCase& c = GetParam();
+    UseDesktop(c.desktopWidth, c.desktopHeight);
+    QuadVertexCount = 12;
+    BuildMenuQuads();
+    EXPECT_EQ(QuadVertexCount, 20);
+    EXPECT_EQ(ScreenQuadVertices[0].x, 0.0f);
+    EXPECT_EQ(ScreenQuadVertices[0].y, 0.0f);
+    EXPECT_EQ(ScreenQuadVertices[3].x, static_cast<float>(c.viewWidth));
+    EXPECT_EQ(ScreenQuadVertices[3].y, static_cast<float>(c.viewHeight));
+    for (int32_t item = 0; item < 4; ++item) {
+        const ScreenVertex* quad = &ScreenQuadVertices[4 * (item + 1)];
+        EXPECT_EQ(quad[0].x, static_cast<float>(c.x)) << "item " << item;
+        EXPECT_EQ(quad[0].y, static_cast<float>(c.itemY[item])) << "item " << item;
+        EXPECT_EQ(quad[3].x, static_cast<float>(c.x + c.w)) << "item " << item;
+        EXPECT_EQ(quad[3].y, static_cast<float>(c.itemY[item] + c.h)) << "item " << item;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, MenuQuadTable,
+    ::testing::Values(MenuQuadCase{1024, 768, 1024, 768, 359, 302, 76, {229, 305, 382, 459}},
+                      MenuQuadCase{1920, 1080, 1440, 1080, 505, 424, 108, {323, 431, 539, 647}}));
