@@ -1,0 +1,25 @@
+// Drawing a box of the cube batches face by face, and the textures of a piece's cubes.
+#include "render/cube_drawing.h"
+
+#include "render/vertex_batches.h"
+#include "shell/device_resources.h"
+
+int32_t DrawBoxFaces(Device& device, int32_t first, Texture* frontTexture, Texture* sideTexture) {
+    device.SetTexture(frontTexture);
+    device.DrawTriangleStrip(static_cast<uint32_t>(first), 2);
+    device.SetTexture(sideTexture);
+    for (int32_t face = 1; face < 6; ++face) {
+        device.DrawTriangleStrip(static_cast<uint32_t>(first + face * VerticesPerFace), 2);
+    }
+    return first + VerticesPerBox;
+}
+
+Texture* PieceFrontTexture(const Piece& piece, int32_t row, int32_t column) {
+    if (piece.PieceKind == Ordinary) return LetterTextures[piece.Letters[row][column]];
+    return BonusTextures[piece.PieceKind - 1];
+}
+
+Texture* PieceSideTexture(const Piece& piece) {
+    if (piece.PieceKind == Ordinary) return OverlayTexture;
+    return BonusTextures[piece.PieceKind - 1];
+}

@@ -1,0 +1,22 @@
+// What the playfield and preview passes share: the lens of their cameras and the drawing of a
+// box face by face, with the textures of the piece it belongs to.
+#pragma once
+
+#include <cstdint>
+#include <numbers>
+
+#include "platform/device.h"
+#include "rules/game_state.h"
+
+// A quarter turn of vertical field of view; the near plane one unit from the eye.
+inline constexpr float CameraFieldOfView = std::numbers::pi_v<float> / 4.0f;
+inline constexpr float CameraNearPlane = 1.0f;
+
+// Draws the box whose face 0 begins at vertex `first` of the bound stream: face 0 with
+// `frontTexture`, the five others with `sideTexture`. Returns the vertex after the box.
+int32_t DrawBoxFaces(Device& device, int32_t first, Texture* frontTexture, Texture* sideTexture);
+
+// An ordinary piece's cube shows its letter in front and the overlay on its other faces; a bonus
+// piece's cubes show its bonus picture all round.
+Texture* PieceFrontTexture(const Piece& piece, int32_t row, int32_t column);
+Texture* PieceSideTexture(const Piece& piece);

@@ -1,0 +1,125 @@
+// The frame: fixed render states, the frame's geometry, the screen the flags call for, the
+// version and frame-rate lines, and the release of the frame's buffers.
+#include "render/frame_composition.h"
+
+#include "platform/device.h"
+#include "platform/framework.h"
+#include "render/frame_viewports.h"
+#include "render/playfield_drawing.h"
+#include "render/preview_pieces.h"
+#include "render/screen_text.h"
+#include "render/vertex_batches.h"
+#include "rules/game_state.h"
+#include "shell/device_resources.h"
+#include "shell/screen_layout.h"
+#include "ui/panel_text.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr uint32_t OpaqueBlack = 0xFF000000u;
+
+void SetFixedRenderStates(Device& device) {
+    device.SetRenderState(RenderState::CullMode, CullNone);
+    device.SetRenderState(RenderState::Lighting, 0);
+    device.SetRenderState(RenderState::DepthEnable, 1);
+    device.SetRenderState(RenderState::Ambient, 0xFFFFFFFFu);
+    device.SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device.SetRenderState(RenderState::SourceBlend, BlendSourceAlpha);
+    device.SetRenderState(RenderState::DestinationBlend, BlendInverseSourceAlpha);
+    device.SetRenderState(RenderState::MultisampleAntialias, MultisampleCount() != 0 ? 1 : 0);
+}
+
+void ClearViewport(Device& device, const Viewport& viewport) {
+    device.SetViewport(viewport);
+    device.Clear(true, OpaqueBlack, 1.0f);
+}
+
+// At the top right of the view area, in whatever viewport is set.
+void DrawVersionAndFrameRate() {
+    const int32_t right = ScreenLayout.ViewWidth;
+    DrawWhiteText(CourierFont, "v.1.01", TextRect{right - 200, 10, right, 30},
+                  TextRight | TextVCenter);
+    DrawWhiteText(CourierFont, FrameRateText(FramesPerSecond()),
+                  TextRect{right - 200, 30, right, 50}, TextRight | TextVCenter);
+}
+
+void DrawViewBackdrop(Device& device) {
+    device.SetViewport(ViewAreaViewport());
+    if (ScreenQuadBuffer != nullptr) {
+        device.SetStreamSource(ScreenQuadBuffer, 0, ScreenVertexStride);
+        device.SetVertexFormat(VertexFormat::Screen);
+        device.SetTexture(InterfaceTextures[0]);
+        device.DrawTriangleStrip(0, 2);
+    }
+    device.SetVertexFormat(VertexFormat::Cube);
+}
+
+void DrawGameView(Device& device) {
+    ClearViewport(device, FieldViewport());
+    ClearViewport(device, SidePanelViewport());
+    for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
+        ClearViewport(device, PreviewViewport(cell));
+    }
+    DrawViewBackdrop(device);
+    // The 3D passes draw over the backdrop.
+    device.Clear(false, OpaqueBlack, 1.0f);
+
+    device.SetViewport(FieldViewport());
+    DrawPlayfield(device);
+    DrawVersionAndFrameRate();
+
+    PreviewDrawIndex = 0;
+    for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
+        device.SetViewport(PreviewViewport(cell));
+        DrawPreviewSlot(device, cell - 1);
+    }
+
+    device.SetViewport(SidePanelViewport());
+    DrawPanelStats(device);
+}
+
+// The first row whose flags are all set wins; the game view needs none.
+struct ScreenChoice {
+    uint32_t requiredFlags;
+    void (*draw)(Device& device);
+};
+constexpr ScreenChoice ScreenChoices[] = {
+    {Loading, DrawLoadingScreen},
+    {MenuShown | OptionsScreen, DrawOptionsScreen},
+    {MenuShown | BestScoreScreen, DrawBestScoreScreen},
+    {MenuShown, DrawMenuScreen},
+    {0, DrawGameView},
+};
+
+void DrawScreenOfFlags(Device& device) {
+    const uint32_t flags = GameState.GameFlags;
+    for (const ScreenChoice& choice : ScreenChoices) {
+        if ((flags & choice.requiredFlags) == choice.requiredFlags) {
+            choice.draw(device);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::string FrameRateText(float framesPerSecond) {
+    // NaN or a rate past what the integer holds reads 0 rather than an undefined conversion.
+    const bool measurable = framesPerSecond >= 0.0f && framesPerSecond < 1.0e9f;
+    const int32_t whole = measurable ? static_cast<int32_t>(framesPerSecond) : 0;
+    return std::to_string(whole) + " fps";
+}
+
+void OnFrameDraw(Device& device, double, float) {
+    SetFixedRenderStates(device);
+    if (device.BeginScene()) {
+        device.Clear(true, 0x00000000u, 1.0f);
+        BuildFrameGeometry(device);
+        ClearViewport(device, ScreenViewport());
+        DrawScreenOfFlags(device);
+        DrawVersionAndFrameRate();
+        device.EndScene();
+    }
+    ReleaseFrameBuffers();
+}

@@ -1,0 +1,19 @@
+// The playfield pass of the game view: the background, then a message or the cubes.
+#pragma once
+
+class Device;
+
+// Draws from this frame's field batch, with the field viewport set and the depth cleared.
+void DrawPlayfield(Device& device);
+
+// World identity, and the view and projection of the swaying field camera.
+void SetFieldCamera(Device& device);
+
+// The world transforms of the cube effects, timed by the millisecond clock.
+// A cube about to be removed turns away about the world x axis, one radian every 300 ms from
+// the start of the effect; `axisX` is the cube's larger x edge.
+void SetClearingCellTransform(Device& device, float axisX);
+// A drill's cube spins about the vertical line through its centre (x, y, z).
+void SetDrillSpinTransform(Device& device, float x, float y, float z);
+// A colour bomb's cube grows and shrinks in x and y about (x, y, z).
+void SetBombPulseTransform(Device& device, float x, float y, float z);

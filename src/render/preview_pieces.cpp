@@ -1,0 +1,61 @@
+// The preview pieces, each seen from the front, a little from the right and from below.
+#include "render/preview_pieces.h"
+
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/matrix.h"
+#include "render/cube_drawing.h"
+#include "render/vertex_batches.h"
+#include "rules/game_state.h"
+#include "shell/screen_layout.h"
+
+int32_t PreviewDrawIndex = 0;
+
+namespace {
+
+// The preview viewports are square.
+constexpr float PreviewAspect = 1.0f;
+// The angle the waiting pieces stand at: about 23 degrees after the whole turns.
+constexpr float WaitingPieceAngle = 170.05f;
+
+// One turn of the next piece takes 2 pi x 460 ms, about 2.9 s.
+float PreviewAngle(int32_t slot) {
+    if (slot != 0) return WaitingPieceAngle;
+    return static_cast<float>(Milliseconds() / 460.0);
+}
+
+void SetPreviewCamera(Device& device, float angle) {
+    const ScreenLayoutMetrics& l = ScreenLayout;
+    device.SetTransform(TransformKind::World, MatrixRotationY(angle));
+    // The eye's distance grows with the whole cell size, so every view frames the piece alike.
+    const float wholeCell = static_cast<float>(l.FieldWidth / 32);
+    const glm::vec3 eye{-l.CellWidth, static_cast<float>(l.CellHeight * -2.5),
+                        static_cast<float>(wholeCell * 5.3125)};
+    device.SetTransform(TransformKind::View,
+                        MatrixLookAtLH(eye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}));
+    device.SetTransform(TransformKind::Projection,
+                        MatrixPerspectiveFovLH(CameraFieldOfView, PreviewAspect, CameraNearPlane,
+                                               2.0f * l.CameraZ));
+}
+
+}  // namespace
+
+void DrawPreviewSlot(Device& device, int32_t slot) {
+    if (IsPaused() == 1) return;
+    // Without this frame's batch (its buffer could not be made) the strip stays empty.
+    if (PreviewCubeBuffer == nullptr) return;
+    device.SetStreamSource(PreviewCubeBuffer, 0, CubeVertexStride);
+    device.SetVertexFormat(VertexFormat::Cube);
+    const Piece& piece = GameState.PreviewQueue.Slots[slot];
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t column = 0; column < 3; ++column) {
+            if (piece.Shape[row][column] != 1) continue;
+            // The clock is read again for each cube.
+            SetPreviewCamera(device, PreviewAngle(slot));
+            device.SetVertexFormat(VertexFormat::Cube);
+            PreviewDrawIndex =
+                DrawBoxFaces(device, PreviewDrawIndex, PieceFrontTexture(piece, row, column),
+                             PieceSideTexture(piece));
+        }
+    }
+}

@@ -1,0 +1,7 @@
+// The side panel's statistics: score, rows, squares and pieces.
+#pragma once
+
+class Device;
+
+// Draws the statistics from the top left of the screen, in whatever viewport is set.
+void DrawPanelStats(Device& device);

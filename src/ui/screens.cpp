@@ -1,0 +1,68 @@
+// The full-view screens: a backdrop on the view quad, the menu's items, the best score.
+#include "ui/screens.h"
+
+#include <string>
+
+#include "platform/device.h"
+#include "platform/file_time.h"
+#include "render/frame_viewports.h"
+#include "render/screen_text.h"
+#include "render/vertex_batches.h"
+#include "shell/device_resources.h"
+#include "shell/screen_layout.h"
+#include "store/best_score.h"
+#include "ui/menu.h"
+#include "ui/screens_date_line.h"
+
+namespace {
+
+// Interface texture slots of the screens.
+constexpr int32_t MenuBackdrop = 1;
+constexpr int32_t FirstMenuItemPicture = 2;  // item i: 2 + 2i, one higher when selected
+constexpr int32_t BestScoreBackdrop = 12;
+constexpr int32_t LoadingBackdrop = 13;
+
+// The view area in opaque black, the backdrop over it. False when this frame has no screen
+// quads (their buffer could not be made), so nothing is drawn from them.
+bool DrawBackdrop(Device& device, Texture* backdrop) {
+    device.Clear(true, 0x00000000u, 1.0f);
+    device.SetViewport(ViewAreaViewport());
+    device.Clear(true, 0xFF000000u, 1.0f);
+    if (ScreenQuadBuffer == nullptr) return false;
+    device.SetStreamSource(ScreenQuadBuffer, 0, ScreenVertexStride);
+    device.SetVertexFormat(VertexFormat::Screen);
+    device.SetTexture(backdrop);
+    device.DrawTriangleStrip(0, 2);
+    return true;
+}
+
+}  // namespace
+
+void DrawLoadingScreen(Device& device) {
+    DrawBackdrop(device, InterfaceTextures[LoadingBackdrop]);
+}
+
+void DrawMenuScreen(Device& device) {
+    if (!DrawBackdrop(device, InterfaceTextures[MenuBackdrop])) return;
+    // Same depth as the backdrop: the less-or-equal test lets later quads cover it.
+    for (int32_t item = 0; item < 4; ++item) {
+        device.SetTexture(InterfaceTextures[FirstMenuItemPicture + 2 * item + MenuItemFlags[item]]);
+        device.DrawTriangleStrip(static_cast<uint32_t>(VerticesPerFace * (item + 1)), 2);
+    }
+}
+
+void DrawOptionsScreen(Device& device) {
+    DrawBackdrop(device, InterfaceTextures[OptionValue]);
+}
+
+void DrawBestScoreScreen(Device& device) {
+    DrawBackdrop(device, InterfaceTextures[BestScoreBackdrop]);
+    // The middle half of the view, full height: the date at its left, the score at its right.
+    const int32_t viewWidth = ScreenLayout.ViewWidth;
+    const TextRect band{viewWidth / 4, 0, viewWidth - viewWidth / 4, ScreenLayout.ViewHeight};
+    // Asked on every frame: the record's date is the file's last write, in the zone set now.
+    if (const std::optional<LocalDateTime> written = FileLocalWriteTime(BestScoreFile)) {
+        DrawWhiteText(CourierFont, BestScoreDateLine(*written), band, TextVCenter);
+    }
+    DrawWhiteText(ArialFont, std::to_string(BestScoreShown), band, TextRight | TextVCenter);
+}
