@@ -1,0 +1,285 @@
+// Reading DDS files: the header, the layout of every mip level, and their pixels as RGBA.
+//
+// Every size and offset comes from the file, so each is checked before it is used, in 64-bit
+// arithmetic that cannot overflow for the dimensions accepted; nothing is allocated for a level
+// until the file is known to hold all of it.
+#include "platform/dds.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "platform/dds_blocks.h"
+
+namespace {
+
+constexpr uint32_t DdsMagic = 0x20534444;  // "DDS "
+constexpr size_t HeaderBytes = 4 + 124;    // the magic, then the header proper
+constexpr uint32_t HeaderSize = 124;
+constexpr int64_t MaxDimension = 16384;
+
+constexpr uint32_t HasMipMapCount = 0x20000;
+constexpr uint32_t HasDepth = 0x800000;
+constexpr uint32_t CubeMap = 0x200;
+constexpr uint32_t Volume = 0x200000;
+constexpr uint32_t AlphaPixels = 0x1;
+constexpr uint32_t FourCcPixels = 0x4;
+constexpr uint32_t RgbPixels = 0x40;
+
+constexpr uint32_t FourCc(const char (&code)[5]) {
+    return static_cast<uint32_t>(code[0]) | static_cast<uint32_t>(code[1]) << 8 |
+           static_cast<uint32_t>(code[2]) << 16 | static_cast<uint32_t>(code[3]) << 24;
+}
+
+// Byte offsets of the header fields, counted from the start of the file.
+enum HeaderField : size_t {
+    SizeField = 4,
+    FlagsField = 8,
+    HeightField = 12,
+    WidthField = 16,
+    MipMapCountField = 28,
+    PixelFlagsField = 80,
+    FourCcField = 84,
+    BitCountField = 88,
+    RedMaskField = 92,
+    GreenMaskField = 96,
+    BlueMaskField = 100,
+    AlphaMaskField = 104,
+    Caps2Field = 112,
+};
+
+uint32_t ReadU32(const uint8_t* data, size_t offset) {
+    const uint8_t* p = data + offset;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Where each 8-bit channel sits in a 32-bit pixel; alpha is 255 when the format has none.
+struct ChannelShifts {
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    bool hasAlpha = false;
+};
+
+struct DdsLayout {
+    bool compressed = false;
+    BlockFormat blocks = BlockFormat::Dxt1;
+    ChannelShifts channels;
+    int64_t width = 0, height = 0;
+    int32_t levelCount = 1;
+};
+
+int64_t LevelSide(int64_t side, int32_t level) {
+    return std::max<int64_t>(1, side >> level);
+}
+
+uint64_t LevelBytes(const DdsLayout& layout, int32_t level) {
+    const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
+    if (!layout.compressed) return static_cast<uint64_t>(w * h * 4);
+    return static_cast<uint64_t>((w + 3) / 4 * ((h + 3) / 4)) * BlockBytes(layout.blocks);
+}
+
+uint64_t DataBytes(const DdsLayout& layout) {
+    uint64_t total = 0;
+    for (int32_t level = 0; level < layout.levelCount; ++level) total += LevelBytes(layout, level);
+    return total;
+}
+
+std::optional<int> ByteShift(uint32_t mask) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (mask == 0xFFu << shift) return shift;
+    }
+    return std::nullopt;
+}
+
+// Uncompressed pixels of 32 bits whose channels each fill a byte of their own, in any order.
+bool ReadChannelMasks(const uint8_t* data, ChannelShifts& channels) {
+    const auto red = ByteShift(ReadU32(data, RedMaskField));
+    const auto green = ByteShift(ReadU32(data, GreenMaskField));
+    const auto blue = ByteShift(ReadU32(data, BlueMaskField));
+    const uint32_t alphaMask = ReadU32(data, AlphaMaskField);
+    const bool hasAlpha = (ReadU32(data, PixelFlagsField) & AlphaPixels) != 0 && alphaMask != 0;
+    const auto alpha = hasAlpha ? ByteShift(alphaMask) : std::optional<int>(0);
+    if (!red || !green || !blue || !alpha) return false;
+    uint32_t bytesUsed = 1u << *red | 1u << *green | 1u << *blue;
+    if (hasAlpha) bytesUsed |= 1u << *alpha;
+    if (std::popcount(bytesUsed) != (hasAlpha ? 4 : 3)) return false;
+    channels = {*red, *green, *blue, *alpha, hasAlpha};
+    return true;
+}
+
+std::string FourCcText(uint32_t code) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        const char c = static_cast<char>(code >> (8 * i) & 0xFF);
+        text += (c >= 0x20 && c < 0x7F) ? c : '?';
+    }
+    return text;
+}
+
+bool ReadPixelFormat(const uint8_t* data, DdsLayout& layout, std::string& error) {
+    const uint32_t flags = ReadU32(data, PixelFlagsField);
+    if (flags & FourCcPixels) {
+        const uint32_t code = ReadU32(data, FourCcField);
+        layout.compressed = true;
+        if (code == FourCc("DXT1")) {
+            layout.blocks = BlockFormat::Dxt1;
+        } else if (code == FourCc("DXT3")) {
+            layout.blocks = BlockFormat::Dxt3;
+        } else if (code == FourCc("DXT5")) {
+            layout.blocks = BlockFormat::Dxt5;
+        } else {
+            error = "unsupported format " + FourCcText(code);
+            return false;
+        }
+        return true;
+    }
+    if ((flags & RgbPixels) && ReadU32(data, BitCountField) == 32 &&
+        ReadChannelMasks(data, layout.channels)) {
+        return true;
+    }
+    error = "unsupported pixel format";
+    return false;
+}
+
+bool ParseHeader(const uint8_t* data, size_t size, DdsLayout& layout, std::string& error) {
+    if (size < 4 || ReadU32(data, 0) != DdsMagic) {
+        error = "not a DDS file";
+        return false;
+    }
+    if (size < HeaderBytes) {
+        error = "truncated header";
+        return false;
+    }
+    if (ReadU32(data, SizeField) != HeaderSize) {
+        error = "bad header size";
+        return false;
+    }
+    const uint32_t flags = ReadU32(data, FlagsField);
+    if ((flags & HasDepth) || (ReadU32(data, Caps2Field) & Volume)) {
+        error = "volume textures are not supported";
+        return false;
+    }
+    if (ReadU32(data, Caps2Field) & CubeMap) {
+        error = "cube maps are not supported";
+        return false;
+    }
+    layout.width = ReadU32(data, WidthField);
+    layout.height = ReadU32(data, HeightField);
+    const std::string sizeText =
+        std::to_string(layout.width) + " x " + std::to_string(layout.height);
+    if (layout.width == 0 || layout.height == 0) {
+        error = "bad size " + sizeText;
+        return false;
+    }
+    if (layout.width > MaxDimension || layout.height > MaxDimension) {
+        error = "too large " + sizeText;
+        return false;
+    }
+    const uint32_t mipMaps = (flags & HasMipMapCount) ? ReadU32(data, MipMapCountField) : 1;
+    const int32_t fullChain =
+        std::bit_width(static_cast<uint64_t>(std::max(layout.width, layout.height)));
+    if (mipMaps > static_cast<uint32_t>(fullChain)) {
+        error = "bad mip level count " + std::to_string(mipMaps);
+        return false;
+    }
+    // Some writers set the count flag with a count of 0 for a single picture.
+    layout.levelCount = std::max<int32_t>(1, static_cast<int32_t>(mipMaps));
+    return ReadPixelFormat(data, layout, error);
+}
+
+DdsLevel DecodeUncompressed(const uint8_t* source, int64_t width, int64_t height,
+                            const ChannelShifts& channels) {
+    DdsLevel level{static_cast<int32_t>(width), static_cast<int32_t>(height), {}};
+    level.rgba.resize(static_cast<size_t>(width * height * 4));
+    for (size_t i = 0; i < level.rgba.size(); i += 4) {
+        const uint32_t pixel = ReadU32(source, i);
+        level.rgba[i] = static_cast<uint8_t>(pixel >> channels.red);
+        level.rgba[i + 1] = static_cast<uint8_t>(pixel >> channels.green);
+        level.rgba[i + 2] = static_cast<uint8_t>(pixel >> channels.blue);
+        level.rgba[i + 3] = channels.hasAlpha ? static_cast<uint8_t>(pixel >> channels.alpha) : 255;
+    }
+    return level;
+}
+
+// Blocks cover whole 4 x 4 squares; pixels beyond the right and bottom edges are dropped.
+DdsLevel DecodeCompressed(const uint8_t* source, int64_t width, int64_t height,
+                          BlockFormat format) {
+    DdsLevel level{static_cast<int32_t>(width), static_cast<int32_t>(height), {}};
+    level.rgba.resize(static_cast<size_t>(width * height * 4));
+    const int64_t blocksWide = (width + 3) / 4, blocksHigh = (height + 3) / 4;
+    for (int64_t by = 0; by < blocksHigh; ++by) {
+        for (int64_t bx = 0; bx < blocksWide; ++bx) {
+            const BlockPixels block = DecodeBlock(format, source);
+            source += BlockBytes(format);
+            for (int64_t y = 0; y < 4 && by * 4 + y < height; ++y) {
+                const int64_t columns = std::min<int64_t>(4, width - bx * 4);
+                std::memcpy(&level.rgba[static_cast<size_t>(((by * 4 + y) * width + bx * 4) * 4)],
+                            &block[static_cast<size_t>(y * 16)], static_cast<size_t>(columns * 4));
+            }
+        }
+    }
+    return level;
+}
+
+bool ReadFailed(std::string& error) {
+    error = std::string("cannot read: ") + std::strerror(errno);
+    return false;
+}
+
+}  // namespace
+
+bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& error) {
+    image.levels.clear();
+    DdsLayout layout;
+    if (!ParseHeader(data, data != nullptr ? size : 0, layout, error)) return false;
+    DdsImage decoded;
+    uint64_t offset = HeaderBytes;
+    for (int32_t level = 0; level < layout.levelCount; ++level) {
+        const uint64_t bytes = LevelBytes(layout, level);
+        if (bytes > size - offset) {
+            error = "truncated mip level " + std::to_string(level);
+            return false;
+        }
+        const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
+        decoded.levels.push_back(layout.compressed
+                                     ? DecodeCompressed(data + offset, w, h, layout.blocks)
+                                     : DecodeUncompressed(data + offset, w, h, layout.channels));
+        offset += bytes;
+    }
+    image = std::move(decoded);
+    return true;
+}
+
+bool ReadDdsFile(const char* path, DdsImage& image, std::string& error) {
+    image.levels.clear();
+    if (path == nullptr) {
+        error = "file not found";
+        return false;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
+    if (!file) {
+        error = errno == ENOENT ? "file not found"
+                                : std::string("cannot open: ") + std::strerror(errno);
+        return false;
+    }
+    std::vector<uint8_t> bytes(HeaderBytes);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    if (std::ferror(file.get())) return ReadFailed(error);
+    DdsLayout layout;
+    if (!ParseHeader(bytes.data(), bytes.size(), layout, error)) return false;
+    // Read only what the header describes, in steps, so a short file costs no more memory than
+    // it holds however large its header claims to be.
+    constexpr size_t Step = size_t{1} << 20;
+    const uint64_t wanted = HeaderBytes + DataBytes(layout);
+    while (!std::feof(file.get()) && bytes.size() < wanted) {
+        const size_t start = bytes.size();
+        bytes.resize(start + static_cast<size_t>(std::min<uint64_t>(Step, wanted - start)));
+        bytes.resize(start + std::fread(bytes.data() + start, 1, bytes.size() - start, file.get()));
+        if (std::ferror(file.get())) return ReadFailed(error);
+    }
+    return DecodeDds(bytes.data(), bytes.size(), image, error);
+}
