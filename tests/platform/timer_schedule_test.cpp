@@ -14,15 +14,9 @@ namespace {
 
 std::vector<std::string> events;
 
-void Record(const char* what) {
-    events.push_back(std::to_string(Milliseconds()) + ":" + what);
-}
-void ProcedureA() {
-    Record("a");
-}
-void ProcedureB() {
-    Record("b");
-}
+void Record(const char* what) { events.push_back(std::to_string(Milliseconds()) + ":" + what); }
+void ProcedureA() { Record("a"); }
+void ProcedureB() { Record("b"); }
 void StopsB() {
     Record("stop-b");
     StopTimer(1);
@@ -38,7 +32,7 @@ void OneIteration() {
 }
 
 class TimerSchedule : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         sim::Reset();
         events.clear();
