@@ -19,7 +19,7 @@ struct Piece {
     int32_t Row;
     int32_t Column;  // down to -2 when the frame's left columns hold no cube
     int32_t Shape[3][3];
-    uint32_t Colour;  // ARGB; 0xFFFFFFFF for bonus pieces
+    uint32_t Colour;        // ARGB; 0xFFFFFFFF for bonus pieces
     int32_t Letters[3][3];  // 0..7 where Shape is 1; meaningless elsewhere and for bonus pieces
     int32_t PieceKind;
 };

@@ -20,6 +20,7 @@ inline constexpr int32_t RepeatRightBase = 3;
 extern const int32_t TimerBaseIntervals[4];  // 250, 50, 50, 50 ms
 
 inline constexpr int32_t ClearDelay = 300;
+inline constexpr int32_t LevelStep = 5000;  // points per speed level and per level-up bonus piece
 inline constexpr int32_t SwayInterval = 100;
 inline constexpr float SwayRange = 250.0f;
 extern int32_t SwayDirection;  // 1 while CameraX decreases, 0 while it increases

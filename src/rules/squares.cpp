@@ -1,0 +1,118 @@
+// The square scan, the square-clearing timer procedure and the removal of marked cells.
+#include "rules/squares.h"
+
+#include "platform/clock.h"
+#include "platform/timers.h"
+#include "rules/game_state.h"
+#include "rules/game_timers.h"
+#include "rules/playfield.h"
+
+namespace {
+
+constexpr int32_t SmallestSquareSide = 3;
+
+bool UnmarkedCube(int32_t row, int32_t column) {
+    const PlayfieldPlanes& field = GameState.Playfield;
+    return field.Occupied[row][column] != 0 && field.CellMark[row][column] == 0;
+}
+
+// Cells already marked, by this scan or an earlier one, never take part in another square.
+bool SquareFits(int32_t top, int32_t left, int32_t side) {
+    const PlayfieldPlanes& field = GameState.Playfield;
+    const uint32_t colour = field.CellColour[top][left];
+    for (int32_t row = top; row < top + side; ++row) {
+        for (int32_t column = left; column < left + side; ++column) {
+            if (!UnmarkedCube(row, column) || field.CellColour[row][column] != colour) return false;
+        }
+    }
+    return true;
+}
+
+void MarkSquare(int32_t top, int32_t left, int32_t side) {
+    for (int32_t row = top; row < top + side; ++row) {
+        for (int32_t column = left; column < left + side; ++column) {
+            GameState.Playfield.CellMark[row][column] = side;
+        }
+    }
+}
+
+// Marks every square of `side`, first in the order rows then columns; true when it marked any.
+bool MarkSquaresOfSide(int32_t side) {
+    bool marked = false;
+    for (int32_t top = 0; top <= FieldRows - side; ++top) {
+        for (int32_t left = 0; left <= FieldColumns - side; ++left) {
+            if (UnmarkedCube(top, left) && SquareFits(top, left, side)) {
+                MarkSquare(top, left, side);
+                marked = true;
+            }
+        }
+    }
+    return marked;
+}
+
+int32_t MarkedCubePoints() {
+    const PlayfieldPlanes& field = GameState.Playfield;
+    int32_t sum = 0;
+    for (int32_t row = 0; row < FieldRows; ++row) {
+        for (int32_t column = 0; column < FieldColumns; ++column) {
+            const int32_t mark = field.CellMark[row][column];
+            if (mark != 0 && field.Occupied[row][column] != 0) {
+                sum += 2 * mark * LetterValues[field.CellLetter[row][column]];
+            }
+        }
+    }
+    return sum;
+}
+
+// Drops column `column` above (row, column) by `mark` rows and empties its top `mark` cells.
+// Marks stay with the cell positions; the shift clears those of the same square it passes.
+void RemoveMarkedCell(int32_t row, int32_t column, int32_t mark) {
+    PlayfieldPlanes& field = GameState.Playfield;
+    field.CellMark[row][column] = 0;
+    if (row - mark >= 0) {
+        for (int32_t i = row; i >= mark; --i) {
+            TakeCellFromAbove(i, column, mark);
+            if (field.CellMark[i][column] == mark) field.CellMark[i][column] = 0;
+        }
+    }
+    for (int32_t i = 0; i < mark; ++i) {
+        field.Occupied[i][column] = 0;
+        field.CellLetter[i][column] = -1;
+        field.CellMark[i][column] = 0;
+    }
+}
+
+}  // namespace
+
+bool FindSquares() {
+    bool found = false;
+    for (int32_t side = FieldRows; side >= SmallestSquareSide && !found; --side) {
+        found = MarkSquaresOfSide(side);
+    }
+    if (!found) return false;
+    ++GameState.SquareClears;
+    GameState.GameFlags |= CellsClearing;
+    GameState.EffectStartTime = Milliseconds();
+    ArmTimer(SquareClearTimer, ClearDelay, SquareClearTimerProcedure);
+    return true;
+}
+
+void RemoveMarkedCells() {
+    const int32_t sum = MarkedCubePoints();
+    PlayfieldPlanes& field = GameState.Playfield;
+    for (int32_t row = FieldRows - 1; row >= 0; --row) {
+        for (int32_t column = 0; column < FieldColumns; ++column) {
+            const int32_t mark = field.CellMark[row][column];
+            if (mark != 0) RemoveMarkedCell(row, column, mark);
+        }
+    }
+    GameState.Score += 2 * sum;
+}
+
+void SquareClearTimerProcedure() {
+    if (!PlayGate()) return;
+    RemoveMarkedCells();
+    GameState.GameFlags &= ~CellsClearing;
+    StopTimer(SquareClearTimer);
+    FindSquares();
+}
