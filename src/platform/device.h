@@ -41,11 +41,13 @@ enum class TransformKind { World, View, Projection };
 struct Viewport {
     uint32_t x = 0, y = 0, width = 0, height = 0;
     float minZ = 0.0f, maxZ = 1.0f;
+    bool operator==(const Viewport&) const = default;
 };
 
 // A rectangle in render-target pixels: left, top, right, bottom.
 struct TextRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const TextRect&) const = default;
 };
 
 // Text format flags; left and top are 0.
@@ -61,6 +63,7 @@ struct FontDesc {
     uint32_t mipLevels = 0;
     bool italic = false;
     uint32_t charSet = 0, outputPrecision = 0, quality = 0, pitchAndFamily = 0;
+    bool operator==(const FontDesc&) const = default;
 };
 
 class VertexBuffer {
