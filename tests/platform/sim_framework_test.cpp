@@ -1,0 +1,204 @@
+// The simulated framework: the order of the game's callbacks through a device's life, failed
+// creations, frames on the virtual clock, inactivity and a lost device.
+#include "platform/sim/sim_framework.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/callbacks.h"
+#include "platform/clock.h"
+#include "platform/sim/sim_platform.h"
+
+namespace {
+
+std::vector<std::string> events;
+bool createdSucceeds = true, resetSucceeds = true;
+uint32_t acceptedFormat = 0;  // the one back-buffer format accepted; 0 accepts any
+double lastTime = -1;
+float lastElapsed = -1;
+
+std::string Size(const BackBufferDesc& b) {
+    return std::to_string(b.width) + "x" + std::to_string(b.height);
+}
+
+bool Accept(const DeviceCandidate& c) {
+    events.push_back("accept " + std::to_string(c.backBufferFormat));
+    return acceptedFormat == 0 || c.backBufferFormat == acceptedFormat;
+}
+bool Adjust(DeviceSettings& s) {
+    events.push_back("adjust " + std::to_string(s.width) + "x" + std::to_string(s.height));
+    return true;
+}
+bool Created(Device& device, const BackBufferDesc& b) {
+    events.push_back("created " + Size(b));
+    device.CreateTexture(DdsImage{{DdsLevel{1, 1, {0, 0, 0, 0}}}});  // held to the end
+    return createdSucceeds;
+}
+bool Reset(Device&, const BackBufferDesc& b) {
+    events.push_back("reset " + Size(b));
+    return resetSucceeds;
+}
+void Lost() {
+    events.push_back("lost");
+}
+void Destroyed() {
+    events.push_back("destroyed");
+}
+void Tick(Device&, double time, float elapsed) {
+    events.push_back("tick");
+    lastTime = time;
+    lastElapsed = elapsed;
+}
+void Draw(Device&, double, float) {
+    events.push_back("draw");
+}
+
+class SimFramework : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sim::Reset();
+        sim::ResetFramework();
+        RegisteredCallbacks() = FrameworkCallbacks{};
+        SetDeviceCreatedCallback(Created);
+        SetDeviceResetCallback(Reset);
+        SetDeviceLostCallback(Lost);
+        SetDeviceDestroyedCallback(Destroyed);
+        SetFrameTickCallback(Tick);
+        SetFrameDrawCallback(Draw);
+        events.clear();
+        createdSucceeds = resetSucceeds = true;
+        acceptedFormat = 0;
+    }
+    void TearDown() override {
+        sim::ResetFramework();
+        RegisteredCallbacks() = FrameworkCallbacks{};
+    }
+
+    void Start() {
+        InitFramework();
+        CreateGameWindow("Morvek-v1.0");
+        ASSERT_TRUE(CreateFullScreenDevice(1280, 800, Accept, Adjust));
+        events.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(SimFramework, MakesTheDeviceThroughTheGamesCallbacksInOrder) {
+    InitFramework();
+    SetCursorInFullScreen(false, false);
+    EXPECT_TRUE(CreateGameWindow("Morvek-v1.0"));
+    acceptedFormat = 21;
+    EXPECT_TRUE(CreateFullScreenDevice(1280, 800, Accept, Adjust));
+    EXPECT_EQ(events, (std::vector<std::string>{"accept 22", "accept 21", "adjust 1280x800",
+                                                "created 1280x800", "reset 1280x800"}));
+    const sim::FrameworkRecord& record = sim::Framework();
+    EXPECT_EQ(record.windowTitle, "Morvek-v1.0");
+    EXPECT_FALSE(record.cursorShown);
+    EXPECT_EQ(record.chosenCandidate.backBufferFormat, 21u);
+    ASSERT_NE(sim::FrameworkDevice(), nullptr);
+    EXPECT_EQ(CurrentDevice(), sim::FrameworkDevice());
+    EXPECT_EQ(sim::FrameworkDevice()->Width(), 1280);
+    EXPECT_EQ(sim::FrameworkDevice()->Height(), 800);
+    EXPECT_EQ(MultisampleCount(), 0);
+    EXPECT_EQ(ExitCode(), 0);
+}
+
+TEST_F(SimFramework, AFailedCreationLeavesNoDeviceAndSaysWhy) {
+    const struct {
+        const char* name;
+        uint32_t accepted;
+        bool created, reset;
+        std::vector<std::string> events;
+        std::string message;
+    } cases[] = {
+        {"no format",
+         99,
+         true,
+         true,
+         {"accept 22", "accept 21"},
+         "found no graphics device setting"},
+        {"created",
+         0,
+         false,
+         true,
+         {"accept 22", "adjust 640x480", "created 640x480"},
+         "could not create the device objects"},
+        {"reset",
+         0,
+         true,
+         false,
+         {"accept 22", "adjust 640x480", "created 640x480", "reset 640x480", "lost", "destroyed"},
+         "could not reset the device objects"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        CreateGameWindow("Morvek-v1.0");
+        acceptedFormat = c.accepted;
+        createdSucceeds = c.created;
+        resetSucceeds = c.reset;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(CreateFullScreenDevice(640, 480, Accept, Adjust)) << c.name;
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(events, c.events) << c.name;
+        EXPECT_EQ(stderrText.rfind("Morvek-v1.0: " + c.message, 0), 0u) << stderrText;
+        EXPECT_EQ(CurrentDevice(), nullptr) << c.name;
+        EXPECT_EQ(ExitCode(), 1) << c.name;
+    }
+}
+
+TEST_F(SimFramework, AFrameTicksDrawsAndPresentsOnTheVirtualClock) {
+    sim::SetClock(1000);
+    Start();
+    sim::SetClock(3000);
+    RenderOneFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"tick", "draw"}));
+    EXPECT_DOUBLE_EQ(lastTime, 2.0);
+    EXPECT_EQ(lastElapsed, 0.0f);
+    EXPECT_TRUE(std::holds_alternative<PresentCall>(sim::FrameworkDevice()->Log().back()));
+
+    sim::SetClock(3250);
+    sim::SetActive(false);
+    RenderOneFrame();
+    EXPECT_FLOAT_EQ(lastElapsed, 0.25f);
+    EXPECT_EQ(Milliseconds(), 3250u);  // the inactive wait is counted, not waited
+    EXPECT_EQ(sim::Framework().waits, 1);
+    EXPECT_EQ(sim::Framework().framesRendered, 2);
+    EXPECT_EQ(sim::FrameworkDevice()->Totals().presents, 2u);
+    sim::SetFramesPerSecond(42.5f);
+    EXPECT_EQ(FramesPerSecond(), 42.5f);
+}
+
+TEST_F(SimFramework, ALostDeviceIsResetBeforeTheNextFrame) {
+    Start();
+    sim::LoseDevice();
+    RenderOneFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"lost", "reset 1280x800", "tick", "draw"}));
+    EXPECT_EQ(sim::Framework().deviceResets, 1);
+    EXPECT_EQ(sim::Framework().waits, 1);
+
+    events.clear();
+    sim::LoseDevice();
+    resetSucceeds = false;
+    ::testing::internal::CaptureStderr();
+    RenderOneFrame();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not reset"), std::string::npos);
+    EXPECT_EQ(events, (std::vector<std::string>{"lost", "reset 1280x800"}));
+    resetSucceeds = true;
+    RenderOneFrame();
+    EXPECT_EQ(sim::Framework().deviceResets, 2);
+    EXPECT_EQ(sim::Framework().framesRendered, 2);
+}
+
+TEST_F(SimFramework, ShutdownCallsLostThenDestroyedAndCountsWhatTheGameStillHeld) {
+    Start();
+    ShutdownFramework();
+    EXPECT_EQ(events, (std::vector<std::string>{"lost", "destroyed"}));
+    EXPECT_EQ(CurrentDevice(), nullptr);
+    EXPECT_EQ(sim::Framework().objectsLeftAtDestruction, 1);
+    EXPECT_TRUE(sim::Framework().shutDown);
+    RenderOneFrame();
+    EXPECT_EQ(events.size(), 2u);
+}
