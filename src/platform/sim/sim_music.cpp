@@ -1,0 +1,113 @@
+// The simulated music engine: it reads only enough of a file to know it is a MIDI track, and
+// records what it is asked to play instead of playing it.
+#include "platform/sim/sim_music.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/music.h"
+
+namespace {
+
+struct MusicState {
+    sim::MusicRecord record;
+    bool engineAvailable = true;
+    const MusicPerformance* sounding = nullptr;  // the performance playing a track, if any
+};
+
+MusicState& State() {
+    static MusicState state;
+    return state;
+}
+
+// A Standard MIDI File opens with its header chunk.
+bool LooksLikeMidi(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char tag[4] = {};
+    return file.read(tag, sizeof tag) && std::equal(tag, tag + 4, "MThd");
+}
+
+class SimSegment final : public MusicSegment {
+  public:
+    SimSegment() { ++State().record.liveObjects; }
+    void Release() override {
+        --State().record.liveObjects;
+        delete this;
+    }
+};
+
+class SimLoader final : public MusicLoader {
+  public:
+    SimLoader() { ++State().record.liveObjects; }
+
+    MusicSegment* LoadSegment(const char* path) override {
+        std::string opened = path != nullptr ? path : "";
+        std::replace(opened.begin(), opened.end(), '\\', '/');
+        ++State().record.loads;
+        State().record.lastLoadPath = opened;
+        return LooksLikeMidi(opened) ? new SimSegment : nullptr;
+    }
+
+    void Release() override {
+        --State().record.liveObjects;
+        delete this;
+    }
+};
+
+class SimPerformance final : public MusicPerformance {
+  public:
+    SimPerformance() { ++State().record.liveObjects; }
+
+    bool InitAudio() override {
+        audioOpen_ = true;
+        return true;
+    }
+
+    void PlayLooping(MusicSegment&) override {
+        ++State().record.plays;
+        State().sounding = audioOpen_ ? this : nullptr;
+        State().record.playing = audioOpen_;
+    }
+
+    void StopAll() override {
+        ++State().record.stops;
+        State().sounding = nullptr;
+        State().record.playing = false;
+    }
+
+    void Release() override {
+        if (State().sounding == this) {
+            State().sounding = nullptr;
+            State().record.playing = false;
+        }
+        --State().record.liveObjects;
+        delete this;
+    }
+
+  private:
+    bool audioOpen_ = false;
+};
+
+}  // namespace
+
+MusicLoader* CreateMusicLoader() {
+    return State().engineAvailable ? new SimLoader : nullptr;
+}
+
+MusicPerformance* CreateMusicPerformance() {
+    return State().engineAvailable ? new SimPerformance : nullptr;
+}
+
+namespace sim {
+
+const MusicRecord& Music() {
+    return State().record;
+}
+void ResetMusic() {
+    State() = MusicState{};
+}
+void SetMusicEngineAvailable(bool available) {
+    State().engineAvailable = available;
+}
+
+}  // namespace sim
