@@ -41,6 +41,7 @@ enum HeaderField : size_t {
     FlagsField = 8,
     HeightField = 12,
     WidthField = 16,
+    DepthField = 24,
     MipMapCountField = 28,
     PixelFlagsField = 80,
     FourCcField = 84,
@@ -159,11 +160,13 @@ bool ParseHeader(const uint8_t* data, size_t size, DdsLayout& layout, std::strin
         return false;
     }
     const uint32_t flags = ReadU32(data, FlagsField);
-    if ((flags & HasDepth) || (ReadU32(data, Caps2Field) & Volume)) {
+    const uint32_t caps2 = ReadU32(data, Caps2Field);
+    // Some writers give flat pictures a depth of 1; only a deeper one is a volume.
+    if ((caps2 & Volume) || ((flags & HasDepth) && ReadU32(data, DepthField) > 1)) {
         error = "volume textures are not supported";
         return false;
     }
-    if (ReadU32(data, Caps2Field) & CubeMap) {
+    if (caps2 & CubeMap) {
         error = "cube maps are not supported";
         return false;
     }

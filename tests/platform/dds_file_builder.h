@@ -28,8 +28,9 @@ inline constexpr PixelFormat Dxt3{FourCcPixels, FourCc("DXT3")};
 inline constexpr PixelFormat Dxt5{FourCcPixels, FourCc("DXT5")};
 
 // Byte offsets of fields the tests change, from the start of the file.
-inline constexpr size_t HeaderSizeAt = 4, WidthAt = 16, MipMapCountAt = 28, FourCcAt = 84,
-                        BitCountAt = 88, GreenMaskAt = 96, Caps2At = 112, PayloadAt = 128;
+inline constexpr size_t HeaderSizeAt = 4, FlagsAt = 8, WidthAt = 16, DepthAt = 24,
+                        MipMapCountAt = 28, FourCcAt = 84, BitCountAt = 88, GreenMaskAt = 96,
+                        Caps2At = 112, PayloadAt = 128;
 
 inline void PutU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));

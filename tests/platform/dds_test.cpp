@@ -188,6 +188,12 @@ TEST(DdsErrors, DamagedHeadersAndShortDataFailWithAReason) {
         PutU32(bytes, offset, value);
         return bytes;
     };
+    const auto withDepth = [&](uint32_t depth) {
+        Bytes bytes = changed(DepthAt, depth);
+        bytes.at(FlagsAt + 2) |= 0x80;  // the depth flag, 0x800000
+        return bytes;
+    };
+    Decoded(withDepth(1));  // a depth of 1 is still a flat picture
     Bytes sharedByte = DdsFile(1, 1, 0, A8R8G8B8, {0, 0, 0, 0});
     PutU32(sharedByte, GreenMaskAt, 0xFF0000);
     const struct {
@@ -204,6 +210,7 @@ TEST(DdsErrors, DamagedHeadersAndShortDataFailWithAReason) {
         {changed(FourCcAt, FourCc("DXT2")), "unsupported format DXT2"},
         {changed(Caps2At, 0x200), "cube maps are not supported"},
         {changed(Caps2At, 0x200000), "volume textures are not supported"},
+        {withDepth(4), "volume textures are not supported"},
         {[] {
              Bytes b = DdsFile(1, 1, 0, X8R8G8B8, {0, 0, 0});
              PutU32(b, BitCountAt, 24);
