@@ -64,21 +64,25 @@ int32_t MarkedCubePoints() {
     return sum;
 }
 
-// Drops column `column` above (row, column) by `mark` rows and empties its top `mark` cells.
-// Marks stay with the cell positions; the shift clears those of the same square it passes.
-void RemoveMarkedCell(int32_t row, int32_t column, int32_t mark) {
+// The column's unmarked cells drop over its marked ones, bottom first, and the cells left over
+// at the top are emptied, their colours left stale. For one square in the column this is the
+// drop of everything above it by its side; with several marked runs in a column (squares on
+// top of each other, or a bomb's marks) it still takes exactly the marked cells, so no scored
+// cube stays behind. Marks stay with the cell positions: a marked cell goes whatever it holds.
+void RemoveMarkedCellsOfColumn(int32_t column) {
     PlayfieldPlanes& field = GameState.Playfield;
-    field.CellMark[row][column] = 0;
-    if (row - mark >= 0) {
-        for (int32_t i = row; i >= mark; --i) {
-            TakeCellFromAbove(i, column, mark);
-            if (field.CellMark[i][column] == mark) field.CellMark[i][column] = 0;
+    int32_t target = FieldRows - 1;
+    for (int32_t row = FieldRows - 1; row >= 0; --row) {
+        if (field.CellMark[row][column] != 0) {
+            field.CellMark[row][column] = 0;
+            continue;
         }
+        if (target != row) TakeCellFromAbove(target, column, target - row);
+        --target;
     }
-    for (int32_t i = 0; i < mark; ++i) {
-        field.Occupied[i][column] = 0;
-        field.CellLetter[i][column] = -1;
-        field.CellMark[i][column] = 0;
+    for (; target >= 0; --target) {
+        field.Occupied[target][column] = 0;
+        field.CellLetter[target][column] = -1;
     }
 }
 
@@ -99,13 +103,7 @@ bool FindSquares() {
 
 void RemoveMarkedCells() {
     const int32_t sum = MarkedCubePoints();
-    PlayfieldPlanes& field = GameState.Playfield;
-    for (int32_t row = FieldRows - 1; row >= 0; --row) {
-        for (int32_t column = 0; column < FieldColumns; ++column) {
-            const int32_t mark = field.CellMark[row][column];
-            if (mark != 0) RemoveMarkedCell(row, column, mark);
-        }
-    }
+    for (int32_t column = 0; column < FieldColumns; ++column) RemoveMarkedCellsOfColumn(column);
     GameState.Score += 2 * sum;
 }
 

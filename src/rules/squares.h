@@ -5,5 +5,5 @@
 // their clearing; true when it marked any.
 bool FindSquares();
 
-// Scores and removes every marked cell, bomb marks included, dropping the column above by the mark.
+// Scores and removes every marked cell, bomb marks included; the cubes above drop into place.
 void RemoveMarkedCells();
