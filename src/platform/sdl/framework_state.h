@@ -1,0 +1,44 @@
+// What the SDL framework keeps between calls: window, context, device, pacing, input tracking.
+#pragma once
+
+#include <SDL_video.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/framework.h"
+#include "platform/sdl/event_translation.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frame_pacing.h"
+
+struct FrameworkState {
+    std::string title;  // the window's, also the caption of the framework's error boxes
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool cursorShownInFullScreen = true;
+    bool cursorClippedInFullScreen = false;
+
+    Device* device = nullptr;
+    BackBufferDesc backBuffer;  // the off-screen target, sized once at creation
+    bool deviceUsable = false;  // the game accepted the device and made its objects
+    bool createdCallbackRan = false;
+    bool resetCallbackRan = false;  // since the last lost callback
+
+    bool vsync = false;  // presentation waits for the display; otherwise the pacer does
+    FramePacer pacer{FramePeriodMs(0)};
+    // In the background a frame every 50 ms keeps the game from spinning, as the system the
+    // game was made for did it.
+    FramePacer backgroundPacer{50.0};
+    FrameClock clock;
+    uint64_t clockStart = 0;    // performance counter at InitFramework
+    bool idlePassPaced = true;  // the last idle pass waited for its frame slot or presented
+
+    InputTracking input;
+    bool quitPending = false;  // after a failure the framework cannot recover from
+    int32_t exitCode = 0;
+};
+
+FrameworkState& Framework();
+
+// Milliseconds since InitFramework, from the high-resolution counter the frame clock runs on.
+double FrameworkNowMs();
