@@ -16,7 +16,10 @@ class SimMusic : public ::testing::Test {
   protected:
     void SetUp() override {
         sim::ResetMusic();
-        folder_ = std::filesystem::path(::testing::TempDir()) / "sim_music";
+        // A folder per test: ctest runs the tests of this fixture side by side.
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("sim_music_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder_ / "Sounds");
     }
     void TearDown() override {
