@@ -1,0 +1,22 @@
+// The background music: one track, looping while the menu is up.
+#pragma once
+
+#include "platform/music.h"
+
+// The engine's objects, null until made; released by OnDeviceDestroyed. Each shares its name
+// with its interface, so the interface is named with `class` where both are in sight.
+extern class MusicLoader* MusicLoader;
+extern class MusicPerformance* MusicPerformance;
+extern class MusicSegment* MusicSegment;
+
+// The track, as the game names it; the platform reads the backslash as a folder separator.
+inline constexpr const char* MusicFile = "Sounds\\background.mid";
+
+// Makes the loader and the performance and opens audio.
+void StartMusicEngine();
+// Loads the track; false when it cannot be loaded (the game then runs silent).
+bool LoadMusicSegment();
+// Plays the track from its beginning, looping without end, replacing what plays.
+void PlayMusic();
+// Silences everything at once.
+void StopMusic();
