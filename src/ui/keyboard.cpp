@@ -1,0 +1,147 @@
+// The keyboard and activation: screen bits first, then each key's own action.
+#include "ui/keyboard.h"
+
+#include "platform/keys.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
+#include "rules/game_state.h"
+#include "rules/game_timers.h"
+#include "rules/movement.h"
+#include "shell/music.h"
+#include "ui/menu.h"
+
+namespace {
+
+bool FlagSet(uint32_t flag) {
+    return (GameState.GameFlags & flag) != 0;
+}
+bool Held(uint32_t bit) {
+    return (GameState.InputFlags & bit) != 0;
+}
+
+// Step 1: the keys that close or drive the menu's own screens.
+void UpdateScreenBits(uint32_t key) {
+    if (!FlagSet(MenuShown)) {
+        GameState.GameFlags |= Started;
+        return;
+    }
+    if (FlagSet(OptionsScreen)) {
+        // Left and Right are marked held here, so step 2 neither moves nor arms a repeat:
+        // the menu's tick steps the option instead.
+        if (key == KeyEscape) GameState.GameFlags &= ~(OptionsScreen | SubScreen);
+        if (key == KeyLeft) GameState.InputFlags |= LeftHeld;
+        if (key == KeyRight) GameState.InputFlags |= RightHeld;
+    }
+    if (FlagSet(BestScoreScreen) && key == KeyEscape) {
+        GameState.GameFlags &= ~(BestScoreScreen | SubScreen);
+    }
+}
+
+void PressEscape() {
+    if ((!FlagSet(MenuShown) && FlagSet(EscPrompt)) || FlagSet(GameOver)) {
+        StopPlayTimers();
+        if (!FlagSet(SubScreen)) PlayMusic();
+        GameState.GameFlags |= MenuShown;
+    } else if (!FlagSet(Paused)) {
+        TogglePause();
+        GameState.GameFlags ^= EscPrompt;
+    }
+}
+
+bool PieceMayMove() {
+    return !FlagSet(MenuShown) && !FlagSet(Paused);
+}
+
+// The first press moves at once; the repeat timer does the rest while the key is held.
+void PressSideways(uint32_t heldBit, bool (*canMove)(), int32_t step, int32_t timerId,
+                   int32_t baseIndex, TimerProcedure repeat) {
+    if (!Held(heldBit)) {
+        if (PieceMayMove() && canMove()) GameState.CurrentPiece.Column += step;
+        ArmTimer(timerId, RepeatInterval(baseIndex), repeat);
+    }
+    GameState.InputFlags |= heldBit;
+}
+
+}  // namespace
+
+void OnWindowMessage(const Message& message) {
+    switch (message.kind) {
+        case MessageKind::Activation:
+            // Only the loss of activation counts; coming back changes nothing.
+            if (!message.active) GameState.GameFlags |= Paused;
+            break;
+        case MessageKind::KeyDown:
+            OnKeyDown(message.key);
+            break;
+        case MessageKind::KeyUp:
+            OnKeyUp(message.key);
+            break;
+        case MessageKind::Timer:
+        case MessageKind::Quit:
+            break;
+    }
+}
+
+void OnKeyDown(uint32_t key) {
+    UpdateScreenBits(key);
+    switch (key) {
+        case KeyEnter:
+            GameState.InputFlags |= EnterHeld;
+            break;
+        case KeyEscape:
+            PressEscape();
+            break;
+        case KeyLeft:
+            PressSideways(LeftHeld, CanMoveLeft, -1, RepeatLeftTimer, RepeatLeftBase,
+                          RepeatLeftTimerProcedure);
+            break;
+        case KeyRight:
+            PressSideways(RightHeld, CanMoveRight, 1, RepeatRightTimer, RepeatRightBase,
+                          RepeatRightTimerProcedure);
+            break;
+        case KeyUp:
+            GameState.InputFlags |= UpHeld;
+            if (!FlagSet(MenuShown)) RotatePiece();
+            break;
+        case KeyDown:
+            GameState.InputFlags |= DownHeld;
+            break;
+        case KeyP:
+            if (!FlagSet(MenuShown)) TogglePause();
+            GameState.GameFlags &= ~EscPrompt;
+            break;
+        case KeyR:
+            if (FlagSet(GameOver)) {
+                StopPlayTimers();
+                NewGame();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void OnKeyUp(uint32_t key) {
+    if (FlagSet(MenuShown)) MenuKeyLatch = 0;
+    switch (key) {
+        case KeyEnter:
+            GameState.InputFlags &= ~EnterHeld;
+            break;
+        case KeyLeft:
+            GameState.InputFlags &= ~LeftHeld;
+            StopTimer(RepeatLeftTimer);
+            break;
+        case KeyUp:
+            GameState.InputFlags &= ~UpHeld;
+            break;
+        case KeyRight:
+            GameState.InputFlags &= ~RightHeld;
+            StopTimer(RepeatRightTimer);
+            break;
+        case KeyDown:
+            GameState.InputFlags &= ~DownHeld;
+            break;
+        default:
+            break;
+    }
+}
