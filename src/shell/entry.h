@@ -4,8 +4,11 @@
 #include <cstdint>
 
 // Start-up: callbacks, cursor, texture slots, seed, background, framework, window, device,
-// music, the first frame, the first new game.
+// music, the first frame, the first new game. The random generator is seeded from the
+// millisecond clock.
 void StartGame();
+// The same start-up with the generator seeded from `seed`, for runs that must repeat exactly.
+void StartGame(uint32_t seed);
 // One pass of the main loop; false once the loop has ended (quit requested or window closed).
 bool RunMainLoopIteration();
 // After the loop: returns the framework's exit code.

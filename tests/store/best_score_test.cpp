@@ -3,10 +3,7 @@
 #include "store/best_score.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +11,7 @@
 
 #include "rules/game_state.h"
 #include "store/stored_number.h"
+#include "support/game_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,18 +30,9 @@ void Write(const fs::path& path, const std::string& text) {
 class BestScoreFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/morvek-store-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
         fs::create_directory("Data");
         ResetGameStateToStart();
         ResetBestScoreToStart();
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
     }
 
     // What UpdateBestScore said on stderr, run `times` times at game over with `score`.
@@ -61,10 +50,12 @@ class BestScoreFileTest : public ::testing::Test {
         return ::testing::internal::GetCapturedStderr();
     }
 
-    fs::path folder_, previous_;
+    TemporaryWorkingFolder folder_;
 };
 
 }  // namespace
+
+namespace {
 
 struct UpdateCase {
     const char* stored;
@@ -72,8 +63,14 @@ struct UpdateCase {
     const char* expected;
 };
 
+void PrintTo(const UpdateCase& c, std::ostream* out) {
+    *out << '"' << c.stored << "\" and " << c.score;
+}
+
 class BestScoreUpdate : public BestScoreFileTest,
                         public ::testing::WithParamInterface<UpdateCase> {};
+
+}  // namespace
 
 TEST_P(BestScoreUpdate, LeavesExactlyTheBetterNumberInTheFile) {
     Write(BestScoreFile, GetParam().stored);

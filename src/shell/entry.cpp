@@ -1,0 +1,108 @@
+// The game's entry point and main loop.
+#include "shell/entry.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/framework.h"
+#include "platform/messages.h"
+#include "render/frame_composition.h"
+#include "rules/game_state.h"
+#include "rules/game_timers.h"
+#include "shell/device_resources.h"
+#include "shell/music.h"
+#include "shell/screen_layout.h"
+#include "store/best_score.h"
+#include "ui/keyboard.h"
+#include "ui/menu.h"
+
+namespace {
+
+template <size_t N>
+void ClearSlots(Texture* (&slots)[N]) {
+    for (Texture*& slot : slots) slot = nullptr;
+}
+
+void Start(std::optional<uint32_t> seed) {
+    // The layout comes first: everything after it, the device included, is sized from it.
+    ComputeScreenLayout();
+
+    SetDeviceCreatedCallback(OnDeviceCreated);
+    SetDeviceResetCallback(OnDeviceReset);
+    SetDeviceLostCallback(OnDeviceLost);
+    SetDeviceDestroyedCallback(OnDeviceDestroyed);
+    SetWindowMessageCallback(OnWindowMessage);
+    SetFrameDrawCallback(OnFrameDraw);
+    SetFrameTickCallback(OnFrameTick);
+    // The rules reach the menu and the best-score file only through these.
+    MenuBranchOfFastDrop = MenuFastDropTick;
+    UpdateBestScoreHook = UpdateBestScore;
+
+    ClearSlots(InterfaceTextures);
+    ClearSlots(BackgroundTextures);
+    ClearSlots(LetterTextures);
+    ClearSlots(BonusTextures);
+
+    std::srand(seed.value_or(Milliseconds()));
+    GameState.BackgroundIndex = std::rand() % 3;
+
+    InitFramework();
+    SetCursorInFullScreen(false, false);
+    CreateGameWindow("Morvek-v1.0");
+    CreateFullScreenDevice(DesktopWidth(), DesktopHeight(), AcceptDeviceFormat,
+                           AdjustDeviceSettings);
+
+    // The music starts before the first frame: it plays over the loading screen.
+    StartMusicEngine();
+    LoadMusicSegment();
+    PlayMusic();
+
+    // Loading is still set, so this frame is the loading screen; it stays until all is loaded.
+    RenderOneFrame();
+    NewGame();
+}
+
+}  // namespace
+
+void StartGame() {
+    Start(std::nullopt);
+}
+
+void StartGame(uint32_t seed) {
+    Start(seed);
+}
+
+bool RunMainLoopIteration() {
+    GameClockTick();
+    if ((GameState.GameFlags & QuitRequested) != 0) {
+        StopMusic();
+        return false;
+    }
+    Message message;
+    if (TakeMessage(message)) {
+        // Closing the window ends the loop without stopping the music.
+        if (message.kind == MessageKind::Quit) return false;
+        DispatchMessage(message);
+        return true;
+    }
+    if ((GameState.GameFlags & Loading) != 0) {
+        // No device (its creation failed and was reported) leaves the loading screen up.
+        if (Device* device = CurrentDevice()) LoadRemainingTextures(*device);
+    } else {
+        RenderOneFrame();
+    }
+    return true;
+}
+
+int32_t FinishGame() {
+    ShutdownFramework();
+    return ExitCode();
+}
+
+int32_t GameMain() {
+    StartGame();
+    while (RunMainLoopIteration()) {
+    }
+    return FinishGame();
+}

@@ -1,0 +1,23 @@
+// The texture files the game opens, and the slots they are loaded into.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Texture;
+
+// A run of numbered files: slot N of `slots` comes from `prefix` N ".dds", N in decimal.
+struct TextureFileGroup {
+    const char* prefix;
+    int32_t count;  // slots 0..count-1, loaded in index order by LoadRemainingTextures
+    Texture** slots;
+};
+
+// The numbered groups in the loader's order; the overlay follows them.
+extern const TextureFileGroup TextureFileGroups[4];
+inline constexpr const char* OverlayTextureFile = "Textures/LETTERS_tex/nitt.dds";
+
+// The loading screen, made with the device: interface texture 13, not in the loader's run.
+inline constexpr int32_t LoadingScreenSlot = 13;
+
+std::string TextureFilePath(const TextureFileGroup& group, int32_t slot);

@@ -1,0 +1,39 @@
+// A folder of game files for tests that run the whole game: tiny textures, a track, a record.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The 28 textures LoadRemainingTextures opens, in its order.
+std::vector<std::string> TexturesInLoadOrder();
+// The loading screen's texture, made with the device.
+std::string LoadingScreenTextureFile();
+
+// The red value of the 1 x 1 picture written for texture `k` of TexturesInLoadOrder; the
+// loading screen's picture is LoadingScreenRed.
+inline uint8_t PictureRed(int32_t k) {
+    return static_cast<uint8_t>(k);
+}
+inline constexpr uint8_t LoadingScreenRed = 200;
+
+// Writes the 29 textures, a complete MIDI track and the best-score file holding `bestScore`
+// into `folder`, leaving out the files named in `omitted` (as the game names them). An empty
+// Data folder stays when the best-score file is omitted.
+void WriteGameFiles(const std::filesystem::path& folder, const std::vector<std::string>& omitted,
+                    const std::string& bestScore);
+
+// A fresh temporary folder that is the working directory while the object lives.
+class TemporaryWorkingFolder {
+  public:
+    TemporaryWorkingFolder();
+    ~TemporaryWorkingFolder();
+    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
+    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_, previous_;
+};

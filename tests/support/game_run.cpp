@@ -1,0 +1,33 @@
+// A whole game started on the simulated platform in a folder of tiny game files.
+#include "support/game_run.h"
+
+#include "platform/sim/sim_framework.h"
+#include "platform/sim/sim_music.h"
+#include "platform/sim/sim_platform.h"
+#include "rules/game_state.h"
+#include "shell/entry.h"
+#include "store/best_score.h"
+#include "ui/menu.h"
+
+void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t width, int32_t height,
+                            uint32_t seed) {
+    WriteGameFiles(folder_.Path(), omitted, "0");
+    sim::Reset();
+    sim::ResetFramework();
+    sim::ResetMusic();
+    ResetGameStateToStart();
+    ResetMenuToStart();
+    ResetBestScoreToStart();
+    sim::SetDesktopSize(width, height);
+    StartGame(seed);
+    started_ = true;
+}
+
+// The teardown releases every resource, so the next test starts with empty slots.
+void GameRunTest::TearDown() {
+    if (started_) FinishGame();
+}
+
+RecordingDevice* GameRunTest::TheDevice() {
+    return sim::FrameworkDevice();
+}
