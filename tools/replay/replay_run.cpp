@@ -1,0 +1,116 @@
+// Running a replay script: the real start-up and main loop on the simulated platform.
+#include "replay_run.h"
+
+#include "platform/messages.h"
+#include "platform/sim/sim_framework.h"
+#include "platform/sim/sim_music.h"
+#include "platform/sim/sim_platform.h"
+#include "shell/entry.h"
+#include "state_dump.h"
+
+namespace {
+
+// The virtual clock's deliveries run the loop through a plain function, so the run's progress
+// lives here.
+int64_t Iterations = 0;
+bool LoopEnded = false;
+
+// Once the loop has ended, nothing runs any more.
+void Iterate() {
+    if (LoopEnded) return;
+    ++Iterations;
+    if (!RunMainLoopIteration()) LoopEnded = true;
+}
+
+void IterateWith(const Message& message) {
+    if (LoopEnded) return;
+    sim::PostMessage(message);
+    Iterate();
+}
+
+// A key or quit message.
+void IterateWithKind(MessageKind kind, uint32_t key = 0) {
+    Message message;
+    message.kind = kind;
+    message.key = key;
+    IterateWith(message);
+}
+
+// The framework learns of the change as the message is sent, before the game takes it.
+void IterateWithActivation(bool active) {
+    if (LoopEnded) return;
+    sim::SetActive(active);
+    Message message;
+    message.kind = MessageKind::Activation;
+    message.active = active;
+    IterateWith(message);
+}
+
+void Dump(FILE* dumps) {
+    const sim::MusicRecord& music = sim::Music();
+    const ReplayMusicCounts counts{music.plays, music.stops, music.playing};
+    std::fprintf(dumps, "%s\n", DumpState(Iterations, LoopEnded, counts).c_str());
+    std::fflush(dumps);
+}
+
+void DeliverTimer(const ReplayCommand& command) {
+    if (LoopEnded) return;
+    const int32_t id = static_cast<int32_t>(command.value);
+    if (!sim::PostTimerMessage(id)) {
+        std::fprintf(stderr, "line %d: timer %d is not armed; the line does nothing\n",
+                     command.line, id);
+        return;
+    }
+    Iterate();
+}
+
+void RunCommand(const ReplayCommand& command, FILE* dumps) {
+    switch (command.kind) {
+        case ReplayCommandKind::KeyDown:
+            IterateWithKind(MessageKind::KeyDown, command.value);
+            break;
+        case ReplayCommandKind::KeyUp:
+            IterateWithKind(MessageKind::KeyUp, command.value);
+            break;
+        case ReplayCommandKind::Timer:
+            DeliverTimer(command);
+            break;
+        case ReplayCommandKind::Deactivate:
+            IterateWithActivation(false);
+            break;
+        case ReplayCommandKind::Activate:
+            IterateWithActivation(true);
+            break;
+        case ReplayCommandKind::Idle:
+            Iterate();
+            break;
+        case ReplayCommandKind::Close:
+            IterateWithKind(MessageKind::Quit);
+            break;
+        case ReplayCommandKind::At:
+            sim::SetClock(command.value);
+            break;
+        case ReplayCommandKind::Wait:
+            sim::AdvanceClock(command.value, Iterate);
+            break;
+        case ReplayCommandKind::Frames:
+            for (uint32_t i = 0; i < command.value && !LoopEnded; ++i) Iterate();
+            break;
+        case ReplayCommandKind::Dump:
+            Dump(dumps);
+            break;
+    }
+}
+
+}  // namespace
+
+void RunReplayScript(const ReplayScript& script, FILE* dumps) {
+    sim::Reset();
+    // Long runs render many frames: only the last one's calls are kept.
+    sim::KeepLastFrameOnly(true);
+    sim::SetDesktopSize(script.screenWidth, script.screenHeight);
+    sim::SetClock(script.startClock);
+    StartGame(script.seed);
+    for (const ReplayCommand& command : script.commands) RunCommand(command, dumps);
+    FinishGame();
+}
