@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "replay_run.h"
@@ -22,13 +20,20 @@ int Usage() {
     return ScriptErrorStatus;
 }
 
-bool ReadScript(const char* path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
+// False, with the reason, when the file cannot be read (a folder opens, then fails to read).
+bool ReadScript(const char* path, std::string& text, std::string& reason) {
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(file) != 0;
+    if (failed) reason = std::strerror(errno);
+    std::fclose(file);
+    return !failed;
 }
 
 }  // namespace
@@ -52,10 +57,9 @@ int main(int argc, char** argv) {
         return ScriptErrorStatus;
     }
 
-    std::string text;
-    if (!ReadScript(scriptPath, text)) {
-        std::fprintf(stderr, "morvek-replay: cannot read %s: %s\n", scriptPath,
-                     std::strerror(errno));
+    std::string text, reason;
+    if (!ReadScript(scriptPath, text, reason)) {
+        std::fprintf(stderr, "morvek-replay: cannot read %s: %s\n", scriptPath, reason.c_str());
         return ScriptErrorStatus;
     }
     ReplayScript script;
