@@ -28,8 +28,9 @@ void BuildFieldBatch() {
     const Piece& piece = GameState.CurrentPiece;
     for (int32_t r = 0; r < 3; ++r) {
         for (int32_t c = 0; c < 3; ++c) {
-            if (piece.Shape[r][c] == 1)
+            if (piece.Shape[r][c] == 1) {
                 AppendFieldCell(piece.Row + r, piece.Column + c, piece.Colour);
+            }
         }
     }
 
@@ -53,8 +54,8 @@ bool RowHasCubeInColumnZeroOrOne(const Piece& piece, int32_t row) {
     return piece.Shape[row][0] == 1 || piece.Shape[row][1] == 1;
 }
 
-// Half a cell toward +x when the frame's column 0 is empty, so narrow pieces sit nearer the
-// middle of the turning axis.
+// Half a cell toward +x when the frame's column 0 is empty, so the piece sits nearer the axis it
+// turns about.
 float PreviewXOffset(const Piece& piece) {
     return CubesInColumn(piece, 0) == 0 ? static_cast<float>(ScreenLayout.CellWidth * 0.5) : 0.0f;
 }

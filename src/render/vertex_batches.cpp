@@ -65,7 +65,8 @@ void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32
     const bool isBackground =
         w == static_cast<float>(l.FieldWidth) && h == static_cast<float>(l.FieldHeight);
     if (isBackground) {
-        // The caller places the background a cell up and to the left, like a cell box.
+        // The caller gives its corner a cell beyond the field's, as for a cell box; taking the
+        // cell off lays the picture on the field.
         const BoxEdges box = EdgesOfBox(x - l.CellWidth, y - l.CellWidth, z, w, h, d);
         WriteBoxFaces(&FieldCubeVertices[CubeVertexCount], box, 1, colour);
         CubeVertexCount += VerticesPerFace;
