@@ -97,7 +97,8 @@ void DrawPlayfield(Device& device) {
         return;
     }
     if (!haveBatch) return;
-    // Drawn a second time while the game runs, as the game always has.
+    // A second pass over the background while the game runs: with blending on, its translucent
+    // parts show stronger behind the cubes than behind a message.
     BindFieldBatch(device);
     DrawBackgroundQuad(device);
     const int32_t afterPiece = DrawFallingPiece(device, VerticesPerFace);
