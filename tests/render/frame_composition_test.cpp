@@ -1,0 +1,234 @@
+// The frame: render states, the viewports of the game view, the dispatch on the game flags, the
+// version and frame-rate lines, and the buffers released on every path.
+#include "render/frame_composition.h"
+
+#include <cmath>
+#include <limits>
+
+#include "render/render_fixture.h"
+#include "ui/menu.h"
+
+namespace {
+
+class FrameComposition : public RenderTest {
+  protected:
+    void DrawFrame() { OnFrameDraw(Recorder(), 0.0, 0.0f); }
+};
+
+Viewport Rect(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
+    return Viewport{x, y, width, height, 0.0f, 1.0f};
+}
+
+// Each text drawn, with the viewport in force when it was drawn.
+struct PlacedText {
+    const TextCall* text;
+    Viewport viewport;
+};
+std::vector<PlacedText> TextsWithViewports(const std::vector<DeviceCall>& log) {
+    std::vector<PlacedText> texts;
+    Viewport current;
+    for (const DeviceCall& call : log) {
+        if (const auto* viewport = std::get_if<ViewportCall>(&call)) current = viewport->viewport;
+        if (const auto* text = std::get_if<TextCall>(&call)) texts.push_back({text, current});
+    }
+    return texts;
+}
+
+struct GameViewCase {
+    int32_t desktopWidth, desktopHeight;
+    Viewport screen, field, sidePanel, viewArea;
+    uint32_t previewTop, previewSize, firstPreviewX, lastPreviewX;
+    int32_t viewWidth;
+};
+
+class GameViewViewports : public FrameComposition,
+                          public ::testing::WithParamInterface<GameViewCase> {};
+
+}  // namespace
+
+TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
+    const GameViewCase& c = GetParam();
+    UseDesktop(c.desktopWidth, c.desktopHeight);
+    // The game view's backdrop is the view quad of the last menu frame.
+    GameState.GameFlags = MenuShown;
+    DrawFrame();
+    GameState.GameFlags = Started;
+    Recorder().ClearLog();
+    DrawFrame();
+
+    std::vector<Viewport> previews;
+    for (uint32_t cell = 0; cell < 10; ++cell) {
+        previews.push_back(Rect(c.firstPreviewX - cell * c.previewSize, c.previewTop, c.previewSize,
+                                c.previewSize));
+    }
+    ASSERT_EQ(previews.back().x, c.lastPreviewX);
+    std::vector<Viewport> expected = {c.screen, c.field, c.sidePanel};
+    expected.insert(expected.end(), previews.begin(), previews.end());
+    expected.insert(expected.end(), {c.viewArea, c.field});
+    expected.insert(expected.end(), previews.begin(), previews.end());
+    expected.push_back(c.sidePanel);
+
+    std::vector<Viewport> set;
+    for (const ViewportCall* call : CallsOf<ViewportCall>(Log())) set.push_back(call->viewport);
+    EXPECT_EQ(set, expected);
+
+    // The first clear is of whatever viewport the last frame left; then every part of the game
+    // view opaque black, and the depth alone under the backdrop.
+    const auto clears = CallsOf<ClearCall>(Log());
+    ASSERT_EQ(clears.size(), 15u);
+    EXPECT_TRUE(clears[0]->target);
+    EXPECT_EQ(clears[0]->argb, 0x00000000u);
+    for (size_t i = 1; i < 14; ++i) {
+        EXPECT_TRUE(clears[i]->target) << "clear " << i;
+        EXPECT_EQ(clears[i]->argb, 0xFF000000u) << "clear " << i;
+        EXPECT_EQ(clears[i]->viewport, expected[i - 1]) << "clear " << i;
+    }
+    EXPECT_FALSE(clears[14]->target);
+    EXPECT_EQ(clears[14]->viewport, c.viewArea);
+
+    // The backdrop is the view quad in the view area, drawn with interface texture 0.
+    const auto draws = CallsOf<DrawCall>(Log());
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws[0]->textureId, Id(InterfaceTextures[0]));
+    EXPECT_EQ(draws[0]->format, VertexFormat::Screen);
+    EXPECT_EQ(draws[0]->stride, 28u);
+    EXPECT_EQ(draws[0]->viewport, c.viewArea);
+    const auto quad = VerticesOf<ScreenVertex>(*draws[0]);
+    ASSERT_EQ(quad.size(), 4u);
+    EXPECT_EQ(quad[3].x, static_cast<float>(c.viewArea.width));
+    EXPECT_EQ(quad[3].y, static_cast<float>(c.viewArea.height));
+
+    // The version and frame-rate lines after the playfield, and again at the end, each time in
+    // the top right corner of the view area.
+    const auto texts = TextsWithViewports(Log());
+    ASSERT_EQ(texts.size(), 5u);
+    const int32_t right = c.viewWidth;
+    const std::pair<size_t, Viewport> lines[] = {{0, c.field}, {3, c.sidePanel}};
+    for (const auto& [first, viewport] : lines) {
+        EXPECT_EQ(texts[first].text->text, "v.1.01");
+        EXPECT_EQ(texts[first].text->rect, (TextRect{right - 200, 10, right, 30}));
+        EXPECT_EQ(texts[first + 1].text->text, "60 fps");
+        EXPECT_EQ(texts[first + 1].text->rect, (TextRect{right - 200, 30, right, 50}));
+        for (size_t i = first; i < first + 2; ++i) {
+            EXPECT_EQ(texts[i].text->fontId, Id(CourierFont));
+            EXPECT_EQ(texts[i].text->format, TextRight | TextVCenter);
+            EXPECT_EQ(texts[i].text->argb, 0xFFFFFFFFu);
+            EXPECT_EQ(texts[i].viewport, viewport);
+        }
+    }
+    EXPECT_EQ(texts[2].viewport, c.sidePanel);  // the statistics
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, GameViewViewports,
+    ::testing::Values(GameViewCase{1024, 768, Rect(0, 0, 1024, 768), Rect(102, 0, 922, 666),
+                                   Rect(0, 0, 102, 666), Rect(0, 0, 1024, 768), 666, 102, 922, 4,
+                                   1024},
+                      // Everything of the game view lies within the 1440 pixels of the view area.
+                      GameViewCase{1920, 1080, Rect(0, 0, 1920, 1080), Rect(144, 0, 1296, 936),
+                                   Rect(0, 0, 144, 936), Rect(0, 0, 1440, 1080), 936, 144, 1296, 0,
+                                   1440}));
+
+TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
+    DrawFrame();
+    const std::vector<RenderStateCall> expected = {
+        {RenderState::CullMode, CullNone},
+        {RenderState::Lighting, 0},
+        {RenderState::DepthEnable, 1},
+        {RenderState::Ambient, 0xFFFFFFFFu},
+        {RenderState::AlphaBlendEnable, 1},
+        {RenderState::SourceBlend, BlendSourceAlpha},
+        {RenderState::DestinationBlend, BlendInverseSourceAlpha},
+        {RenderState::MultisampleAntialias, 0},
+    };
+    ASSERT_GE(Log().size(), expected.size() + 1);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto* state = std::get_if<RenderStateCall>(&Log()[i]);
+        ASSERT_NE(state, nullptr) << "call " << i;
+        EXPECT_EQ(*state, expected[i]) << "call " << i;
+    }
+    EXPECT_TRUE(std::holds_alternative<BeginSceneCall>(Log()[expected.size()]));
+}
+
+namespace {
+
+struct DispatchCase {
+    uint32_t flags;
+    int32_t backdropSlot;  // the interface texture of the first draw
+    size_t versionLines;   // once after a screen, twice in the game view
+};
+
+}  // namespace
+
+TEST_F(FrameComposition, GameFlagsChooseTheScreenFirstMatchFirst) {
+    OptionValue = 11;
+    const DispatchCase cases[] = {
+        {Loading | MenuShown, 13, 1},
+        {Loading | MenuShown | OptionsScreen, 13, 1},
+        {MenuShown | OptionsScreen | BestScoreScreen, 11, 1},
+        {MenuShown | BestScoreScreen, 12, 1},
+        {MenuShown, 1, 1},
+        {Started, 0, 2},
+        {OptionsScreen | BestScoreScreen | GameOver, 0, 2},
+    };
+    for (const DispatchCase& c : cases) {
+        GameState.GameFlags = c.flags;
+        Recorder().ClearLog();
+        DrawFrame();
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
+        const auto draws = CallsOf<DrawCall>(Log());
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws[0]->textureId, Id(InterfaceTextures[c.backdropSlot]));
+        size_t versionLines = 0;
+        for (const TextCall* text : CallsOf<TextCall>(Log()))
+            versionLines += text->text == "v.1.01";
+        EXPECT_EQ(versionLines, c.versionLines);
+        const auto texts = CallsOf<TextCall>(Log());
+        EXPECT_EQ(texts.back()->text, "60 fps");
+    }
+}
+
+TEST_F(FrameComposition, BuffersAreReleasedOnEveryPathScreenQuadsFirst) {
+    for (const uint32_t flags : {Loading | MenuShown, MenuShown, Started, Started | Paused}) {
+        GameState.GameFlags = flags;
+        Recorder().ClearLog();
+        DrawFrame();
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << flags);
+        EXPECT_EQ(FieldCubeBuffer, nullptr);
+        EXPECT_EQ(PreviewCubeBuffer, nullptr);
+        EXPECT_EQ(ScreenQuadBuffer, nullptr);
+        EXPECT_EQ(Recorder().Objects(ObjectKind::VertexBuffer).Live(), 0);
+        // Released after the scene ended, the screen quads first, the field batch last.
+        std::vector<uint32_t> created, released;
+        for (const CreateObjectCall* call : CallsOf<CreateObjectCall>(Log())) {
+            created.push_back(call->id);
+        }
+        for (const ReleaseObjectCall* call : CallsOf<ReleaseObjectCall>(Log())) {
+            released.push_back(call->id);
+        }
+        EXPECT_EQ(released, std::vector<uint32_t>(created.rbegin(), created.rend()));
+    }
+}
+
+TEST_F(FrameComposition, RefusedSceneBuildsAndDrawsNothingAndHoldsNoBuffer) {
+    Recorder().SetSceneAvailable(false);
+    DrawFrame();
+    EXPECT_EQ(CallsOf<RenderStateCall>(Log()).size(), 8u);
+    EXPECT_TRUE(CallsOf<CreateObjectCall>(Log()).empty());
+    EXPECT_TRUE(CallsOf<DrawCall>(Log()).empty());
+    EXPECT_TRUE(CallsOf<TextCall>(Log()).empty());
+    EXPECT_TRUE(CallsOf<EndSceneCall>(Log()).empty());
+    EXPECT_EQ(Recorder().Objects(ObjectKind::VertexBuffer).Live(), 0);
+}
+
+TEST(FrameRateText, WholeFramesPerSecond) {
+    const std::pair<float, const char*> cases[] = {
+        {60.0f, "60 fps"},
+        {59.9f, "59 fps"},
+        {0.0f, "0 fps"},
+        {1000.0f, "1000 fps"},
+        {std::numeric_limits<float>::quiet_NaN(), "0 fps"},
+        {std::numeric_limits<float>::infinity(), "0 fps"},
+    };
+    for (const auto& [rate, text] : cases) EXPECT_EQ(FrameRateText(rate), text) << rate;
+}

@@ -1,0 +1,157 @@
+// The frame's batches: which boxes in which order, where they lie, and the buffers they fill.
+#include <cstring>
+
+#include "render/render_fixture.h"
+
+namespace {
+
+class FrameGeometry : public RenderTest {};
+
+// The edges of the box that begins at `first`: face 0's vertex 0 is the high corner, vertex 3 of
+// face 1 the low one.
+struct BoxSpan {
+    float x0, x1, y0, y1, z0, z1;
+};
+BoxSpan SpanOf(const CubeVertex* box) {
+    return BoxSpan{box[7].x, box[0].x, box[7].y, box[0].y, box[7].z, box[0].z};
+}
+
+void ExpectSpan(const CubeVertex* box, const BoxSpan& expected) {
+    const BoxSpan span = SpanOf(box);
+    EXPECT_EQ(span.x0, expected.x0);
+    EXPECT_EQ(span.x1, expected.x1);
+    EXPECT_EQ(span.y0, expected.y0);
+    EXPECT_EQ(span.y1, expected.y1);
+    EXPECT_EQ(span.z0, expected.z0);
+    EXPECT_EQ(span.z1, expected.z1);
+}
+
+}  // namespace
+
+TEST_F(FrameGeometry, FieldBatchIsBackgroundThenPieceThenCellsInRowMajorOrder) {
+    GameState.CurrentPiece = PieceOf({{0, 1}, {1, 0}, {1, 1}, {2, 1}});
+    GameState.CurrentPiece.Row = 3;
+    GameState.CurrentPiece.Column = 15;
+    PlayfieldPlanes& field = GameState.Playfield;
+    field.Occupied[23][31] = field.Occupied[0][0] = 1;
+    field.CellColour[0][0] = 0xFF111111u;
+    field.CellColour[23][31] = 0xFF222222u;
+    BuildFrameGeometry(Recorder());
+
+    EXPECT_EQ(FieldCubeVertices[0].x, 1024.0f);
+    EXPECT_EQ(FieldCubeVertices[0].y, 768.0f);
+    EXPECT_EQ(FieldCubeVertices[3].x, 0.0f);
+    EXPECT_EQ(FieldCubeVertices[3].y, 0.0f);
+    EXPECT_EQ(FieldCubeVertices[3].z, 0.0f);
+
+    // The piece's cubes in frame order: (0, 1), (1, 0), (1, 1), (2, 1).
+    const int32_t pieceCells[4][2] = {{3, 16}, {4, 15}, {4, 16}, {5, 16}};
+    for (int32_t cube = 0; cube < 4; ++cube) {
+        const float right = 1024.0f - 32.0f * static_cast<float>(pieceCells[cube][1]);
+        const float top = 768.0f - 32.0f * static_cast<float>(pieceCells[cube][0]);
+        ExpectSpan(&FieldCubeVertices[4 + 24 * cube], {right - 32, right, top - 32, top, 0, 32});
+        EXPECT_EQ(FieldCubeVertices[4 + 24 * cube].colour, 0xFF0078E8u);
+    }
+    ExpectSpan(&FieldCubeVertices[100], {992, 1024, 736, 768, 0, 32});
+    EXPECT_EQ(FieldCubeVertices[100].colour, 0xFF111111u);
+    ExpectSpan(&FieldCubeVertices[124], {0, 32, 0, 32, 0, 32});
+    EXPECT_EQ(FieldCubeVertices[124].colour, 0xFF222222u);
+}
+
+TEST_F(FrameGeometry, FullFieldWithNineCubePieceFillsTheBatchToItsLastBox) {
+    GameState.CurrentPiece =
+        PieceOf({{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}});
+    for (auto& row : GameState.Playfield.Occupied) {
+        for (int32_t& cell : row) cell = 1;
+    }
+    GameState.Playfield.CellColour[23][31] = 0xFF333333u;
+    BuildFrameGeometry(Recorder());
+    // 4 + 24 x (9 + 768) = 18652 vertices: the last box is cell (23, 31).
+    const CubeVertex* last = &FieldCubeVertices[18652 - 24];
+    ExpectSpan(last, {0, 32, 0, 32, 0, 32});
+    EXPECT_EQ(last->colour, 0xFF333333u);
+}
+
+TEST_F(FrameGeometry, PreviewSlotsFollowEachOtherBoxByBox) {
+    GameState.PreviewQueue.Slots[0] = PieceOf({{0, 0}, {1, 0}, {1, 1}});
+    GameState.PreviewQueue.Slots[1] = PieceOf({{0, 1}, {1, 1}, {2, 1}, {2, 2}});
+    GameState.PreviewQueue.Slots[1].Colour = 0xFF00FF00u;
+    BuildFrameGeometry(Recorder());
+    EXPECT_EQ(CubeVertexCount, 7 * 24);
+    EXPECT_EQ(PreviewCubeVertices[48].colour, 0xFF0078E8u);
+    EXPECT_EQ(PreviewCubeVertices[72].colour, 0xFF00FF00u);
+    // Slot 1's first cube, frame cell (0, 1), with column 0 empty: half a cell toward +x.
+    ExpectSpan(&PreviewCubeVertices[72], {-16, 16, 0, 32, -16, 16});
+}
+
+namespace {
+
+struct PreviewOffsetCase {
+    const char* name;
+    std::initializer_list<std::pair<int32_t, int32_t>> cubes;
+    float xOffset, yOffset;  // in cells
+};
+
+}  // namespace
+
+TEST_F(FrameGeometry, PreviewPieceIsCentredByItsEmptyColumnsAndRows) {
+    const PreviewOffsetCase cases[] = {
+        {"empty column 0, row 2 empty", {{0, 1}, {1, 1}}, 0.5f, -1.0f},
+        {"all in column 2", {{0, 2}, {1, 2}, {2, 2}}, 0.5f, 0.0f},
+        {"(0, 0) and (1, 0), row 2 empty", {{0, 0}, {1, 0}}, 0.0f, -1.0f},
+        {"(0, 0) and (0, 1), rows 1 and 2 empty", {{0, 0}, {0, 1}}, 0.0f, -2.0f},
+        {"a lone cube in column 0", {{0, 0}, {0, 2}}, 0.0f, 0.0f},
+        {"a lone cube in column 1", {{0, 1}, {1, 2}}, 0.5f, 0.0f},
+        {"columns 0 and 1 down to row 2", {{0, 0}, {2, 1}}, 0.0f, 0.0f},
+    };
+    for (const PreviewOffsetCase& c : cases) {
+        const Piece piece = PieceOf(c.cubes);
+        GameState.PreviewQueue.Slots[0] = piece;
+        BuildFrameGeometry(Recorder());
+        ReleaseFrameBuffers();
+        // The first cube in frame order, at frame cell (k, l), before the offsets spans x from
+        // -32 l to 32 - 32 l and y from -32 k to 32 - 32 k.
+        const auto [k, l] = *c.cubes.begin();
+        const float x1 = 32.0f - 32.0f * static_cast<float>(l) + 32.0f * c.xOffset;
+        const float y1 = 32.0f - 32.0f * static_cast<float>(k) + 32.0f * c.yOffset;
+        SCOPED_TRACE(c.name);
+        ExpectSpan(PreviewCubeVertices, {x1 - 32, x1, y1 - 32, y1, -16, 16});
+    }
+}
+
+TEST_F(FrameGeometry, GameFrameCopiesWholeStagingArraysIntoThreeBuffers) {
+    BuildFrameGeometry(Recorder());
+    const auto created = CallsOf<CreateObjectCall>(Log());
+    ASSERT_EQ(created.size(), 3u);
+    struct Expected {
+        VertexBuffer* buffer;
+        const void* staging;
+        size_t bytes;
+    };
+    const Expected expected[3] = {{FieldCubeBuffer, FieldCubeVertices, 447696},
+                                  {PreviewCubeBuffer, PreviewCubeVertices, 51840},
+                                  {ScreenQuadBuffer, ScreenQuadVertices, 560}};
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(created[i]->id, RecordingDevice::IdOf(expected[i].buffer)) << "buffer " << i;
+        const std::vector<uint8_t>* bytes = Recorder().BufferBytes(created[i]->id);
+        ASSERT_NE(bytes, nullptr);
+        ASSERT_EQ(bytes->size(), expected[i].bytes);
+        EXPECT_EQ(std::memcmp(bytes->data(), expected[i].staging, expected[i].bytes), 0);
+    }
+}
+
+TEST_F(FrameGeometry, MenuFrameBuildsNoCubeAndOnlyTheScreenQuads) {
+    GameState.GameFlags = MenuShown;
+    GameState.CurrentPiece = PieceOf({{0, 0}});
+    CubeVertexCount = 1234;
+    FieldCubeVertices[4].colour = 0x12345678u;
+    BuildFrameGeometry(Recorder());
+    EXPECT_EQ(CubeVertexCount, 1234);
+    EXPECT_EQ(FieldCubeVertices[4].colour, 0x12345678u);
+    EXPECT_EQ(QuadVertexCount, 20);
+    EXPECT_EQ(CallsOf<CreateObjectCall>(Log()).size(), 1u);
+    EXPECT_EQ(FieldCubeBuffer, nullptr);
+    EXPECT_EQ(PreviewCubeBuffer, nullptr);
+    ASSERT_NE(ScreenQuadBuffer, nullptr);
+    EXPECT_EQ(Recorder().BufferBytes(RecordingDevice::IdOf(ScreenQuadBuffer))->size(), 560u);
+}

@@ -1,0 +1,242 @@
+// The playfield pass: the messages that hide the field, the textures of every face, the camera
+// and the moving cubes.
+#include "render/playfield_drawing.h"
+
+#include "render/cube_draws.h"
+#include "render/render_fixture.h"
+
+namespace {
+
+class Playfield : public RenderTest {
+  protected:
+    // Builds the frame's batches and records the playfield pass alone.
+    void DrawPass() {
+        BuildFrameGeometry(Recorder());
+        Recorder().ClearLog();
+        DrawPlayfield(Recorder());
+    }
+
+    std::vector<CubeDraw> Cubes() { return CubeDrawsOf(Log(), 2); }
+
+    void PlacePiece(const Piece& piece, int32_t row, int32_t column) {
+        GameState.CurrentPiece = piece;
+        GameState.CurrentPiece.Row = row;
+        GameState.CurrentPiece.Column = column;
+    }
+
+    void Occupy(int32_t row, int32_t column, int32_t letter) {
+        GameState.Playfield.Occupied[row][column] = 1;
+        GameState.Playfield.CellLetter[row][column] = letter;
+    }
+};
+
+struct MessageCase {
+    uint32_t flags;
+    const char* message;  // null while the game runs
+};
+
+}  // namespace
+
+TEST_F(Playfield, MessageStatesShowTheBackgroundAndTheTextOnly) {
+    const MessageCase cases[] = {
+        {GameOver | Started | Paused | EscPrompt | RowsClearing,
+         "Game over!\nPress 'R' to restart\nPress 'Esc' to quit"},
+        {0, "Press any key to start \n Morvek"},
+        {Paused | EscPrompt, "Press any key to start \n Morvek"},
+        {Started | Paused, "Paused"},
+        {Started | Paused | EscPrompt, "\"Esc\" - end game\n\"P\" - continue playing"},
+        {Started, nullptr},
+        {Started | EscPrompt, nullptr},
+    };
+    PlacePiece(PieceOf({{0, 0}, {0, 1}}), 0, 15);
+    Occupy(23, 0, 1);
+    GameState.BackgroundIndex = 2;
+    for (const MessageCase& c : cases) {
+        GameState.GameFlags = c.flags;
+        DrawPass();
+        ReleaseFrameBuffers();
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
+        const auto draws = CallsOf<DrawCall>(Log());
+        const auto texts = CallsOf<TextCall>(Log());
+        ASSERT_GE(draws.size(), 1u);
+        for (size_t i = 0; i < (c.message ? 1u : 2u); ++i) {
+            EXPECT_EQ(draws[i]->textureId, Id(BackgroundTextures[2]));
+            EXPECT_EQ(draws[i]->startVertex, 0u);
+        }
+        if (c.message == nullptr) {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(draws.size(), 2u + 3 * 6);
+            continue;
+        }
+        EXPECT_EQ(draws.size(), 1u);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, c.message);
+        EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
+        EXPECT_EQ(texts[0]->rect, (TextRect{102, 100, 1024, 768}));
+        EXPECT_EQ(texts[0]->format, TextCenter);
+        EXPECT_EQ(texts[0]->argb, 0xFFFFFFFFu);
+    }
+}
+
+TEST_F(Playfield, EveryFaceHasTheTextureOfItsCube) {
+    Piece piece = PieceOf({{0, 2}, {1, 0}});
+    piece.Letters[0][2] = 3;
+    piece.Letters[1][0] = 5;
+    PlacePiece(piece, 4, 10);
+    Occupy(20, 7, 6);
+    Occupy(2, 30, 2);
+    DrawPass();
+    // The piece in frame order, then the cells in row-major order.
+    const uint32_t overlay = Id(OverlayTexture);
+    ExpectCubes(Cubes(), {{4, Id(LetterTextures[3]), overlay},
+                          {28, Id(LetterTextures[5]), overlay},
+                          {52, Id(LetterTextures[2]), overlay},
+                          {76, Id(LetterTextures[6]), overlay}});
+    // The drawn front face is the box built for its cell: cell (2, 30) spans x 32..64.
+    const auto cellFront = VerticesOf<CubeVertex>(*CallsOf<DrawCall>(Log())[2 + 2 * 6]);
+    ASSERT_EQ(cellFront.size(), 4u);
+    EXPECT_EQ(cellFront[0].x, 64.0f);
+    EXPECT_EQ(cellFront[0].y, 704.0f);
+    EXPECT_EQ(cellFront[0].z, 32.0f);
+}
+
+TEST_F(Playfield, BonusPieceShowsItsPictureAllRound) {
+    for (const int32_t kind : {Drill, Paint, ColourBomb}) {
+        PlacePiece(PieceOf({{1, 1}}, kind), 0, 15);
+        DrawPass();
+        ReleaseFrameBuffers();
+        const auto cubes = Cubes();
+        ASSERT_EQ(cubes.size(), 1u);
+        EXPECT_EQ(cubes[0].frontTexture, Id(BonusTextures[kind - 1])) << "kind " << kind;
+        EXPECT_EQ(cubes[0].sideTexture, Id(BonusTextures[kind - 1])) << "kind " << kind;
+    }
+}
+
+TEST_F(Playfield, FieldCameraLooksFromTheSwayedEyeAtTheFieldsMiddle) {
+    Occupy(0, 0, 0);
+    for (const float cameraX : {512.0f, 300.0f}) {
+        ScreenLayout.CameraX = cameraX;
+        DrawPass();
+        ReleaseFrameBuffers();
+        const auto cubes = Cubes();
+        ASSERT_EQ(cubes.size(), 1u);
+        const CubeDraw& cube = cubes[0];
+        EXPECT_EQ(cube.world, MatrixIdentity());
+        const glm::vec3 eye{cameraX, 0.0f, 1150.0f};
+        ExpectNear(TransformPoint(eye, cube.view), {0, 0, 0, 1}, 1e-3f);
+        // The target (512, 400, 0) lies straight ahead; up stays up.
+        const glm::vec4 target = TransformPoint({512.0f, 400.0f, 0.0f}, cube.view);
+        EXPECT_NEAR(target.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(target.y, 0.0f, 1e-3f);
+        EXPECT_GT(target.z, 0.0f);
+        // Depth runs from the near plane at 1 to the far plane at 2300.
+        const glm::vec3 ahead = glm::normalize(glm::vec3{512.0f, 400.0f, 0.0f} - eye);
+        EXPECT_NEAR(Projected(eye + ahead * 1.0f, cube.view, cube.projection).z, 0.0f, 1e-3f);
+        EXPECT_NEAR(Projected(eye + ahead * 2300.0f, cube.view, cube.projection).z, 1.0f, 1e-4f);
+        EXPECT_NEAR(cube.projection[0][0] * 1.3f, cube.projection[1][1], 1e-5f);
+    }
+}
+
+namespace {
+
+struct ClearingCase {
+    const char* name;
+    uint32_t flags;
+    bool markedTurns, fullRowTurns;
+};
+
+}  // namespace
+
+TEST_F(Playfield, ClearingTurnsOnlyMarkedCellsAndCellsOfFlaggedRows) {
+    Occupy(10, 4, 0);  // marked by a square
+    Occupy(15, 2, 0);  // in a full row, not marked
+    Occupy(20, 9, 0);  // neither
+    GameState.Playfield.CellMark[10][4] = 3;
+    GameState.Playfield.RowFull[15] = 1;
+    GameState.Playfield.CellMark[20][9] = 0;
+    GameState.EffectStartTime = 5000;
+    sim::SetClock(5300);
+    const ClearingCase cases[] = {
+        {"square clearing", Started | CellsClearing, true, false},
+        {"row clearing", Started | RowsClearing, false, true},
+        {"both", Started | CellsClearing | RowsClearing, true, true},
+        {"neither", Started, false, false},
+    };
+    for (const ClearingCase& c : cases) {
+        GameState.GameFlags = c.flags;
+        DrawPass();
+        ReleaseFrameBuffers();
+        SCOPED_TRACE(c.name);
+        const auto cubes = Cubes();
+        ASSERT_EQ(cubes.size(), 3u);
+        // 300 ms after the start: -1 radian about the x axis, through the field's bottom edge.
+        const Matrix turned = MatrixRotationAxis({1.0f, 0.0f, 0.0f}, -1.0f);
+        ExpectMatrixNear(cubes[0].world, c.markedTurns ? turned : MatrixIdentity(), 1e-6f);
+        ExpectMatrixNear(cubes[1].world, c.fullRowTurns ? turned : MatrixIdentity(), 1e-6f);
+        EXPECT_EQ(cubes[2].world, MatrixIdentity());
+    }
+}
+
+TEST_F(Playfield, ClearingCubeOnAZeroEdgeTurnsAboutTheXAxis) {
+    // A view 24 pixels wide: cells of 0.75 and a field of 0 whole cells, so column 0's larger
+    // x edge is 0 and column 1's is negative.
+    UseDesktop(24, 18);
+    GameState.GameFlags = Started | CellsClearing;
+    Occupy(0, 0, 0);
+    Occupy(0, 1, 0);
+    GameState.Playfield.CellMark[0][0] = GameState.Playfield.CellMark[0][1] = 3;
+    sim::SetClock(150);
+    DrawPass();
+    const auto cubes = Cubes();
+    ASSERT_EQ(cubes.size(), 2u);
+    ExpectMatrixNear(cubes[0].world, MatrixRotationAxis({1.0f, 0.0f, 0.0f}, -0.5f), 1e-6f);
+    ExpectMatrixNear(cubes[1].world, MatrixRotationAxis({-1.0f, 0.0f, 0.0f}, -0.5f), 1e-6f);
+}
+
+TEST_F(Playfield, DrillSpinsAboutItsCubesCentre) {
+    // Frame cell (0, 0) of a piece at row 0, column 15 is centred on x 528, y 752, z 16.
+    PlacePiece(PieceOf({{0, 0}}, Drill), 0, 15);
+    GameState.EffectStartTime = 1000;
+    sim::SetClock(1300);
+    DrawPass();
+    const auto cubes = Cubes();
+    ASSERT_EQ(cubes.size(), 1u);
+    const glm::vec3 centre{528.0f, 752.0f, 16.0f};
+    ExpectNear(TransformPoint(centre, cubes[0].world), {centre, 1.0f}, 1e-3f);
+    // 2.2 radians in 300 ms, about the vertical through the centre.
+    const glm::vec3 corner{16.0f, 16.0f, 16.0f};
+    const glm::vec4 turned = TransformPoint(corner, MatrixRotationY(-2.2f));
+    ExpectNear(TransformPoint(centre + corner, cubes[0].world), {centre + glm::vec3(turned), 1.0f},
+               1e-3f);
+}
+
+TEST_F(Playfield, ColourBombPulsesInXAndYFromTheClockAlone) {
+    PlacePiece(PieceOf({{0, 0}}, ColourBomb), 0, 15);
+    GameState.EffectStartTime = 123456;
+    const glm::vec3 centre{528.0f, 752.0f, 0.0f};
+    const glm::vec3 corner{16.0f, 16.0f, 32.0f};
+    // At 0 ms the pulse is at rest; at 157 ms (a quarter period) near its largest, 7/6.
+    for (const auto& [clock, scale] : {std::pair{0u, 1.0f}, std::pair{157u, 7.0f / 6.0f}}) {
+        sim::SetClock(clock);
+        DrawPass();
+        ReleaseFrameBuffers();
+        const auto cubes = Cubes();
+        ASSERT_EQ(cubes.size(), 1u);
+        SCOPED_TRACE(clock);
+        ExpectNear(TransformPoint(centre, cubes[0].world), {centre, 1.0f}, 1e-3f);
+        const glm::vec3 scaled{corner.x * scale, corner.y * scale, corner.z};
+        ExpectNear(TransformPoint(centre + corner, cubes[0].world), {centre + scaled, 1.0f}, 1e-3f);
+    }
+}
+
+TEST_F(Playfield, PaintAndOrdinaryPiecesStayStill) {
+    sim::SetClock(777);
+    for (const int32_t kind : {Ordinary, Paint}) {
+        PlacePiece(PieceOf({{0, 0}}, kind), 0, 15);
+        DrawPass();
+        ReleaseFrameBuffers();
+        const auto cubes = Cubes();
+        ASSERT_EQ(cubes.size(), 1u);
+        EXPECT_EQ(cubes[0].world, MatrixIdentity()) << "kind " << kind;
+    }
+}

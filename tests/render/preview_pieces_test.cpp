@@ -1,0 +1,114 @@
+// The preview strip: the order its cubes are walked in, their textures, the turning next piece,
+// the still ones behind it and the camera that sees them.
+#include "render/preview_pieces.h"
+
+#include "render/cube_draws.h"
+#include "render/frame_composition.h"
+#include "render/render_fixture.h"
+
+namespace {
+
+class PreviewStrip : public RenderTest {
+  protected:
+    // Builds the frame's batches and records the ten preview passes alone.
+    void DrawStrip() {
+        BuildFrameGeometry(Recorder());
+        Recorder().ClearLog();
+        PreviewDrawIndex = 0;
+        for (int32_t slot = 0; slot < 10; ++slot) DrawPreviewSlot(Recorder(), slot);
+        ReleaseFrameBuffers();
+    }
+};
+
+}  // namespace
+
+TEST_F(PreviewStrip, SlotsConsumeTheirBoxesInOrderWithTheirOwnTextures) {
+    Piece three = PieceOf({{0, 0}, {1, 0}, {1, 1}});
+    three.Letters[0][0] = 1;
+    three.Letters[1][0] = 4;
+    three.Letters[1][1] = 7;
+    GameState.PreviewQueue.Slots[0] = three;
+    GameState.PreviewQueue.Slots[1] = PieceOf({{0, 1}, {1, 1}, {2, 1}, {2, 2}}, ColourBomb);
+    GameState.PreviewQueue.Slots[9] = PieceOf({{1, 1}}, Drill);
+    DrawStrip();
+    const auto cubes = CubeDrawsOf(Log(), 0);
+    EXPECT_EQ(PreviewDrawIndex, 8 * 24);
+    const uint32_t overlay = Id(OverlayTexture), bomb = Id(BonusTextures[2]);
+    ExpectCubes(cubes, {{0, Id(LetterTextures[1]), overlay},
+                        {24, Id(LetterTextures[4]), overlay},
+                        {48, Id(LetterTextures[7]), overlay},
+                        {72, bomb, bomb},
+                        {96, bomb, bomb},
+                        {120, bomb, bomb},
+                        {144, bomb, bomb},
+                        {168, Id(BonusTextures[0]), Id(BonusTextures[0])}});
+    // Bonus pieces in the queue neither spin nor pulse: slots 1 and 9 stand at the fixed angle.
+    for (size_t i = 3; i < 8; ++i) EXPECT_EQ(cubes[i].world, MatrixRotationY(170.05f)) << i;
+}
+
+TEST_F(PreviewStrip, NextPieceTurnsWithTheClockTheOthersStandStill) {
+    GameState.PreviewQueue.Slots[0] = PieceOf({{0, 0}});
+    GameState.PreviewQueue.Slots[4] = PieceOf({{0, 0}});
+    sim::SetClock(10000);
+    DrawStrip();
+    const auto before = CubeDrawsOf(Log(), 0);
+    sim::SetClock(10000 + 1445);
+    DrawStrip();
+    const auto after = CubeDrawsOf(Log(), 0);
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(after.size(), 2u);
+    ExpectMatrixNear(before[0].world, MatrixRotationY(10000 / 460.0f), 1e-5f);
+    // 1445 ms is about half a turn: a point on the x axis comes round to the other side.
+    const glm::vec4 a = TransformPoint({32, 0, 0}, before[0].world);
+    const glm::vec4 b = TransformPoint({32, 0, 0}, after[0].world);
+    EXPECT_NEAR(a.x, -b.x, 0.1f);
+    EXPECT_NEAR(a.z, -b.z, 0.1f);
+    EXPECT_EQ(before[1].world, MatrixRotationY(170.05f));
+    EXPECT_EQ(after[1].world, before[1].world);
+}
+
+TEST_F(PreviewStrip, CameraLooksAtTheFrameFromFrontRightAndBelow) {
+    struct CameraCase {
+        int32_t desktopWidth, desktopHeight;
+        glm::vec3 eye;
+        float farPlane;
+    };
+    const CameraCase cases[] = {{1024, 768, {-32.0f, -80.0f, 170.0f}, 2300.0f},
+                                {1280, 800, {-33.25f, -83.125f, 175.3125f}, 2389.84375f}};
+    for (const CameraCase& c : cases) {
+        UseDesktop(c.desktopWidth, c.desktopHeight);
+        GameState.PreviewQueue.Slots[3] = PieceOf({{0, 0}});
+        DrawStrip();
+        const auto cubes = CubeDrawsOf(Log(), 0);
+        ASSERT_EQ(cubes.size(), 1u);
+        SCOPED_TRACE(c.desktopWidth);
+        ExpectNear(TransformPoint(c.eye, cubes[0].view), {0, 0, 0, 1}, 1e-3f);
+        const glm::vec4 origin = TransformPoint({0, 0, 0}, cubes[0].view);
+        EXPECT_NEAR(origin.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(origin.y, 0.0f, 1e-3f);
+        const glm::vec3 ahead = glm::normalize(-c.eye);
+        EXPECT_NEAR(Projected(c.eye + ahead * c.farPlane, cubes[0].view, cubes[0].projection).z,
+                    1.0f, 1e-4f);
+        // Square viewports: the same scale across as up.
+        EXPECT_FLOAT_EQ(cubes[0].projection[0][0], cubes[0].projection[1][1]);
+    }
+}
+
+TEST_F(PreviewStrip, PausedGameShowsNoPreviewButGameOverAndTheStartPromptDo) {
+    GameState.PreviewQueue.Slots[0] = PieceOf({{0, 0}, {0, 1}});
+    for (const auto& [flags, shown] :
+         {std::pair{Started | Paused, false}, std::pair{Started | Paused | EscPrompt, false},
+          std::pair{Started | GameOver, true}, std::pair{0u, true}}) {
+        GameState.GameFlags = flags;
+        Recorder().ClearLog();
+        OnFrameDraw(Recorder(), 0.0, 0.0f);
+        // Only the playfield pass draws cubes in the field viewport; the rest are previews.
+        size_t previewDraws = 0;
+        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
+            previewDraws += draw->format == VertexFormat::Cube && draw->viewport.width == 102 &&
+                            draw->viewport.height == 102;
+        }
+        EXPECT_EQ(previewDraws, shown ? 12u : 0u) << "flags 0x" << std::hex << flags;
+        EXPECT_EQ(PreviewDrawIndex, shown ? 48 : 0) << "flags 0x" << std::hex << flags;
+    }
+}

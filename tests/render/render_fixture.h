@@ -1,0 +1,87 @@
+// A recording device with every texture slot and font filled, for tests of what a frame draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/sim/recording_device.h"
+#include "platform/sim/sim_framework.h"
+#include "platform/sim/sim_platform.h"
+#include "render/vertex_batches.h"
+#include "rules/game_state.h"
+#include "shell/device_resources.h"
+#include "shell/screen_layout.h"
+
+// Slots and fonts hold objects of the fixture's device, each with its own id; the game state is
+// an empty field in a running game, with the rectangles the device reset would set.
+class RenderTest : public ::testing::Test {
+  protected:
+    void UseDesktop(int32_t width, int32_t height) {
+        sim::Reset();
+        sim::ResetFramework();
+        sim::SetDesktopSize(width, height);
+        ComputeScreenLayout();
+        ReleaseResources();
+        device_ = std::make_unique<RecordingDevice>(width, height);
+        for (Texture*& slot : InterfaceTextures) slot = NewTexture();
+        for (Texture*& slot : BackgroundTextures) slot = NewTexture();
+        for (Texture*& slot : LetterTextures) slot = NewTexture();
+        for (Texture*& slot : BonusTextures) slot = NewTexture();
+        OverlayTexture = NewTexture();
+        ArialFont = device_->CreateFont(FontDesc{"Arial", 25, 12});
+        CourierFont = device_->CreateFont(FontDesc{"Courier New", 18, 9});
+        EXPECT_NE(ArialFont, nullptr);
+        EXPECT_NE(CourierFont, nullptr);
+        StatsTextRect = TextRect{0, 0, 400, height};
+        MessageTextRect = TextRect{ScreenLayout.ViewTenth, 100, width, height};
+        GameState = GameStateRecord{};
+        GameState.GameFlags = Started;
+        device_->ClearLog();
+    }
+
+    void SetUp() override { UseDesktop(1024, 768); }
+    void TearDown() override { ReleaseResources(); }
+
+    RecordingDevice& Recorder() { return *device_; }
+    const std::vector<DeviceCall>& Log() const { return device_->Log(); }
+
+    static uint32_t Id(const Texture* texture) { return RecordingDevice::IdOf(texture); }
+    static uint32_t Id(const Font* font) { return RecordingDevice::IdOf(font); }
+
+    // An ordinary piece of one colour with the given cubes, letter 0 on each.
+    static Piece PieceOf(std::initializer_list<std::pair<int32_t, int32_t>> cubes,
+                         int32_t kind = Ordinary) {
+        Piece piece{};
+        piece.Colour = 0xFF0078E8u;
+        piece.PieceKind = kind;
+        for (const auto& [row, column] : cubes) piece.Shape[row][column] = 1;
+        return piece;
+    }
+
+  private:
+    // A one-pixel picture: the device refuses an empty one, and a null slot would make every
+    // texture check pass.
+    Texture* NewTexture() {
+        DdsImage image;
+        image.levels.push_back(DdsLevel{1, 1, {255, 255, 255, 255}});
+        Texture* texture = device_->CreateTexture(image);
+        EXPECT_NE(texture, nullptr);
+        return texture;
+    }
+
+    static void ReleaseResources() {
+        for (Texture*& slot : InterfaceTextures) ReleaseObject(slot);
+        for (Texture*& slot : BackgroundTextures) ReleaseObject(slot);
+        for (Texture*& slot : LetterTextures) ReleaseObject(slot);
+        for (Texture*& slot : BonusTextures) ReleaseObject(slot);
+        ReleaseObject(OverlayTexture);
+        ReleaseObject(ArialFont);
+        ReleaseObject(CourierFont);
+        ReleaseFrameBuffers();
+    }
+
+    std::unique_ptr<RecordingDevice> device_;
+};

@@ -1,0 +1,188 @@
+// The full-view screens and the side panel: backdrops, menu items, the best score and the
+// statistics.
+#include "ui/screens.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "render/frame_viewports.h"
+#include "render/render_fixture.h"
+#include "store/best_score.h"
+#include "ui/menu.h"
+#include "ui/panel_text.h"
+
+namespace {
+
+class Screens : public RenderTest {
+  protected:
+    // Builds the menu frame's quads and records `draw` alone.
+    void DrawScreen(void (*draw)(Device&)) {
+        GameState.GameFlags = MenuShown;
+        BuildFrameGeometry(Recorder());
+        Recorder().ClearLog();
+        draw(Recorder());
+        ReleaseFrameBuffers();
+    }
+
+    struct QuadDraw {
+        uint32_t texture, startVertex;
+    };
+    std::vector<QuadDraw> QuadDraws() {
+        std::vector<QuadDraw> quads;
+        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
+            EXPECT_EQ(draw->format, VertexFormat::Screen);
+            EXPECT_EQ(draw->stride, 28u);
+            EXPECT_EQ(draw->primitiveCount, 2u);
+            EXPECT_EQ(draw->viewport, ViewAreaViewport());
+            quads.push_back({draw->textureId, draw->startVertex});
+        }
+        return quads;
+    }
+};
+
+}  // namespace
+
+TEST_F(Screens, EachScreenClearsTheViewAreaAndDrawsItsBackdrop) {
+    OptionValue = 11;
+    const std::pair<void (*)(Device&), int32_t> screens[] = {
+        {DrawLoadingScreen, 13}, {DrawOptionsScreen, 11}, {DrawBestScoreScreen, 12}};
+    for (const auto& [draw, backdrop] : screens) {
+        DrawScreen(draw);
+        SCOPED_TRACE(backdrop);
+        const auto clears = CallsOf<ClearCall>(Log());
+        ASSERT_EQ(clears.size(), 2u);
+        EXPECT_EQ(clears[0]->argb, 0x00000000u);
+        EXPECT_EQ(clears[1]->argb, 0xFF000000u);
+        EXPECT_TRUE(clears[1]->target);
+        EXPECT_EQ(clears[1]->viewport, (Viewport{0, 0, 1024, 768}));
+        const auto quads = QuadDraws();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].texture, Id(InterfaceTextures[backdrop]));
+        EXPECT_EQ(quads[0].startVertex, 0u);
+    }
+    DrawScreen(DrawOptionsScreen);
+    EXPECT_TRUE(CallsOf<TextCall>(Log()).empty());
+}
+
+TEST_F(Screens, MenuShowsEachItemInItsSelectedOrPlainPicture) {
+    const int32_t selected[4] = {0, 0, 1, 0};
+    std::copy(std::begin(selected), std::end(selected), MenuItemFlags);
+    DrawScreen(DrawMenuScreen);
+    const auto quads = QuadDraws();
+    ASSERT_EQ(quads.size(), 5u);
+    const std::pair<int32_t, uint32_t> expected[5] = {{1, 0}, {2, 4}, {4, 8}, {7, 12}, {8, 16}};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(quads[i].texture, Id(InterfaceTextures[expected[i].first])) << "quad " << i;
+        EXPECT_EQ(quads[i].startVertex, expected[i].second) << "quad " << i;
+    }
+}
+
+TEST_F(Screens, PanelShowsTheFourCountersOnLinesTwoFiveEightAndEleven) {
+    const std::tuple<int32_t, int32_t, int32_t, int32_t, const char*> cases[] = {
+        {0, 0, 0, 0, "\n0\n\n\n0\n\n\n0\n\n\n0"},
+        {15230, 12, 3, 407, "\n15230\n\n\n12\n\n\n3\n\n\n407"},
+    };
+    for (const auto& [score, rows, squares, pieces, text] : cases) {
+        GameState.Score = score;
+        GameState.RowsCleared = rows;
+        GameState.SquareClears = squares;
+        GameState.PiecesPlaced = pieces;
+        Recorder().ClearLog();
+        DrawPanelStats(Recorder());
+        const auto texts = CallsOf<TextCall>(Log());
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, text);
+        EXPECT_EQ(texts[0]->fontId, Id(CourierFont));
+        EXPECT_EQ(texts[0]->rect, (TextRect{0, 0, 400, 768}));
+        EXPECT_EQ(texts[0]->format, 0u);
+        EXPECT_EQ(texts[0]->argb, 0xFFFFFFFFu);
+        EXPECT_EQ(Log().size(), 1u);  // no device state of its own
+    }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a fresh folder holding Data/, with TZ its own; both are put back afterwards.
+class BestScoreScreen : public Screens {
+  protected:
+    void SetUp() override {
+        Screens::SetUp();
+        char name[] = "/tmp/morvek-screens-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder_ = name;
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+        fs::create_directory("Data");
+        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
+    }
+    void TearDown() override {
+        if (savedZone_) {
+            setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+        Screens::TearDown();
+    }
+
+    // The record file, last written at `seconds` since the epoch.
+    static void WriteRecord(time_t seconds) {
+        std::ofstream(BestScoreFile) << "1500";
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, BestScoreFile, times, 0), 0);
+    }
+
+  private:
+    fs::path folder_, previous_;
+    std::optional<std::string> savedZone_;
+};
+
+}  // namespace
+
+TEST_F(BestScoreScreen, DateOfTheRecordInTheZoneSetNowBesideTheScore) {
+    WriteRecord(1207559103);  // 7 April 2008, 09:05:03 UTC
+    BestScoreShown = 1500;
+    const TextRect middleHalf{256, 0, 768, 768};
+    const std::pair<const char*, const char*> zones[] = {
+        {"UTC0", "7th 4 2008  [9:5:3]     "},
+        {"EST5", "7th 4 2008  [4:5:3]     "},  // five hours west, asked again on this frame
+        {"JST-9", "7th 4 2008  [18:5:3]     "},
+    };
+    for (const auto& [zone, dateLine] : zones) {
+        setenv("TZ", zone, 1);
+        DrawScreen(DrawBestScoreScreen);
+        const auto texts = CallsOf<TextCall>(Log());
+        ASSERT_EQ(texts.size(), 2u) << zone;
+        EXPECT_EQ(texts[0]->text, dateLine);
+        EXPECT_EQ(texts[0]->fontId, Id(CourierFont));
+        EXPECT_EQ(texts[0]->rect, middleHalf);
+        EXPECT_EQ(texts[0]->format, TextVCenter);
+        EXPECT_EQ(texts[1]->text, "1500");
+        EXPECT_EQ(texts[1]->fontId, Id(ArialFont));
+        EXPECT_EQ(texts[1]->rect, middleHalf);
+        EXPECT_EQ(texts[1]->format, TextRight | TextVCenter);
+    }
+}
+
+TEST_F(BestScoreScreen, RecordWithoutAReadableDateShowsTheScoreAlone) {
+    BestScoreShown = 0;
+    DrawScreen(DrawBestScoreScreen);
+    const auto texts = CallsOf<TextCall>(Log());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text, "0");
+    EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
+}
