@@ -1,0 +1,31 @@
+// Fuzzes the replay-script reader with arbitrary text: it must accept a script whose every value
+// is in range, or point at a line of the text with a reason.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "replay_script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const int32_t lines = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    ReplayScript script;
+    ReplayScriptError error;
+    if (!ParseReplayScript(text, script, error)) {
+        if (error.line < 1 || error.line > lines || error.what.empty()) std::abort();
+        return 0;
+    }
+    if (script.screenWidth < 1 || script.screenWidth > 16384 || script.screenHeight < 1 ||
+        script.screenHeight > 16384) {
+        std::abort();
+    }
+    // Commands keep the order of their lines, and every timer id names one of the eight timers.
+    int32_t previousLine = 0;
+    for (const ReplayCommand& command : script.commands) {
+        if (command.line < previousLine || command.line > lines) std::abort();
+        if (command.kind == ReplayCommandKind::Timer && command.value > 7) std::abort();
+        previousLine = command.line;
+    }
+    return 0;
+}
