@@ -1,0 +1,214 @@
+// The data folder as the generator writes it: every file the game opens, each readable, the
+// same bytes on every run, and a best-score file that is never overwritten.
+#include "assets/data_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "assets/backgrounds.h"
+#include "assets/cube_faces.h"
+#include "assets/menu_screen.h"
+#include "assets/palette.h"
+#include "assets/screen_style.h"
+#include "platform/dds.h"
+#include "smf_reader.h"
+#include "store/best_score.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+fs::path NewFolder() {
+    char name[] = "/tmp/morvek-assets-XXXXXX";
+    if (!mkdtemp(name)) throw std::runtime_error("cannot make a temporary folder");
+    return name;
+}
+
+// Runs the generator as the build does; returns its exit status.
+int RunGenerator(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv = {const_cast<char*>(MORVEK_ASSETS_PROGRAM)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::set<std::string> FilesUnder(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).string());
+    return files;
+}
+
+// The files the game opens, as the build declares them.
+std::set<std::string> GameDataFiles() {
+    std::set<std::string> files;
+    std::stringstream list(MORVEK_DATA_FILES);
+    for (std::string file; std::getline(list, file, ',');) files.insert(file);
+    return files;
+}
+
+// Two runs of the generator, shared by the tests of this file.
+class GeneratedFolder : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        first_ = NewFolder();
+        second_ = NewFolder();
+        ASSERT_EQ(RunGenerator({first_.string()}), 0);
+        ASSERT_EQ(RunGenerator({second_.string()}), 0);
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(first_);
+        fs::remove_all(second_);
+    }
+    static fs::path first_, second_;
+};
+
+fs::path GeneratedFolder::first_, GeneratedFolder::second_;
+
+TEST_F(GeneratedFolder, WritesExactlyTheFilesTheGameOpens) {
+    EXPECT_EQ(FilesUnder(first_), GameDataFiles());
+    std::set<std::string> listed;
+    for (const TextureFile& file : TextureFiles()) listed.insert(file.path);
+    listed.insert(MusicFile);
+    EXPECT_EQ(listed, GameDataFiles());
+    EXPECT_EQ(TextureFiles().size(), 29u);
+}
+
+TEST_F(GeneratedFolder, IsTheSameOnEveryRun) {
+    for (const std::string& file : GameDataFiles())
+        EXPECT_TRUE(Bytes(first_ / file) == Bytes(second_ / file)) << file;
+}
+
+// Each texture decodes with the game's reader at the size it was drawn, with a full mip
+// chain, opaque where it fills the view and with transparency where it must blend.
+TEST_F(GeneratedFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
+    struct Expected {
+        int width, height;
+        bool transparent;
+    };
+    auto expected = [](const std::string& path) -> Expected {
+        if (path.find("interface") != std::string::npos) {
+            int slot = std::stoi(path.substr(path.rfind("interface") + 9));
+            if (slot >= 2 && slot <= 9) return {MenuItemWidth, MenuItemHeight, true};
+            return {ScreenWidth, ScreenHeight, false};
+        }
+        if (path.find("backgrounds") != std::string::npos)
+            return {BackgroundWidth, BackgroundHeight, false};
+        if (path.find("bonus") != std::string::npos)
+            return {CubeTextureSize, CubeTextureSize, false};
+        return {CubeTextureSize, CubeTextureSize, true};  // the translucent cube faces
+    };
+    for (const TextureFile& file : TextureFiles()) {
+        DdsImage image;
+        std::string error;
+        ASSERT_TRUE(ReadDdsFile((first_ / file.path).c_str(), image, error))
+            << file.path << ": " << error;
+        Expected want = expected(file.path);
+        EXPECT_EQ(image.levels[0].width, want.width) << file.path;
+        EXPECT_EQ(image.levels[0].height, want.height) << file.path;
+        EXPECT_EQ(image.levels.size(), size_t(MipLevelCount(want.width, want.height))) << file.path;
+        EXPECT_EQ(image.levels.back().width * image.levels.back().height, 1) << file.path;
+        const std::vector<uint8_t>& rgba = image.levels[0].rgba;
+        uint8_t lowestAlpha = 255;
+        for (size_t i = 3; i < rgba.size(); i += 4) lowestAlpha = std::min(lowestAlpha, rgba[i]);
+        EXPECT_EQ(lowestAlpha < 255, want.transparent) << file.path;
+    }
+}
+
+// The game multiplies a letter face by the piece's colour: on every colour the face must stay
+// light and its letter dark, or some pieces cannot be read.
+TEST_F(GeneratedFolder, LettersStandOutOnEveryPieceColour) {
+    for (int letter = 0; letter < 8; ++letter) {
+        std::string path = "Textures/LETTERS_tex/letter" + std::to_string(letter) + ".dds";
+        DdsImage image;
+        std::string error;
+        ASSERT_TRUE(ReadDdsFile((first_ / path).c_str(), image, error)) << error;
+        const DdsLevel& face = image.levels[0];
+        for (uint32_t colour : PieceColourValues) {
+            double tint[3] = {(colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+                              (colour & 0xFF) / 255.0};
+            std::vector<double> lightness;
+            for (size_t i = 0; i < face.rgba.size(); i += 4)
+                lightness.push_back(0.2126 * face.rgba[i] * tint[0] +
+                                    0.7152 * face.rgba[i + 1] * tint[1] +
+                                    0.0722 * face.rgba[i + 2] * tint[2]);
+            std::sort(lightness.begin(), lightness.end());
+            double dark = lightness[lightness.size() / 20], light = lightness[lightness.size() / 2];
+            EXPECT_GT(light, 4 * dark + 10) << path << " on colour " << std::hex << colour;
+        }
+    }
+}
+
+TEST_F(GeneratedFolder, TheMusicIsACompleteMidiFile) {
+    SmfFile file;
+    std::string error;
+    ASSERT_TRUE(ReadSmf(Bytes(first_ / MusicFile), file, error)) << error;
+    EXPECT_GE(SmfSeconds(file), 60.0);
+    EXPECT_LE(SmfSeconds(file), 120.0);
+}
+
+TEST_F(GeneratedFolder, TheBuildMadeTheGameFolder) {
+    std::set<std::string> present = FilesUnder(MORVEK_GAME_DIR);
+    for (const std::string& file : GameDataFiles()) EXPECT_TRUE(present.count(file)) << file;
+    EXPECT_TRUE(present.count(BestScoreFile));
+}
+
+// The record file: written holding 0 when missing, and never touched when anything is there.
+TEST(InitialRecord, IsWrittenOnlyWhereNothingIsYet) {
+    fs::path folder = NewFolder();
+    fs::path record = folder / BestScoreFile;
+    ASSERT_EQ(RunGenerator({"--record", folder.string()}), 0);
+    EXPECT_EQ(Bytes(record), std::vector<uint8_t>{'0'});
+
+    std::ofstream(record, std::ios::binary) << "48120";
+    struct stat before {};
+    stat(record.c_str(), &before);
+    ASSERT_EQ(RunGenerator({"--record", folder.string()}), 0);
+    struct stat after {};
+    stat(record.c_str(), &after);
+    EXPECT_EQ(Bytes(record), (std::vector<uint8_t>{'4', '8', '1', '2', '0'}));
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // Not even a dangling link is followed to make a file.
+    fs::remove(record);
+    fs::create_symlink(folder / "elsewhere", record);
+    ASSERT_EQ(RunGenerator({"--record", folder.string()}), 0);
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+    fs::remove_all(folder);
+}
+
+TEST(Generator, NamesTheFileItCannotWrite) {
+    fs::path folder = NewFolder();
+    std::ofstream(folder / "Textures") << "a file where a folder should be";
+    ::testing::internal::CaptureStderr();
+    int status = RunGenerator({folder.string()});
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find((folder / "Textures").string()), std::string::npos) << said;
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The files of the game's data folder: where each one goes and how it is made.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/dds_writer.h"
+#include "assets/image.h"
+
+struct TextureFile {
+    std::string path;  // relative to the game folder
+    DdsFormat format;
+    std::function<RgbaImage()> draw;
+};
+
+// The 29 textures the game loads, in its loading order, interface texture 13 included.
+std::vector<TextureFile> TextureFiles();
+
+inline constexpr const char* MusicFile = "Sounds/background.mid";
+
+// Writes every texture and the music track under `gameFolder`. Throws, naming the file, when
+// one cannot be written.
+void WriteDataFolder(const std::string& gameFolder);
+
+// Writes the best-score file holding 0 unless one is already there: a rebuild must never
+// overwrite a record the player has set. Returns whether it wrote.
+bool WriteInitialRecord(const std::string& gameFolder);
+
+// Writes every texture as a PNG under `folder`, as the game will see it, for looking at.
+void WritePreviews(const std::string& folder);
