@@ -20,6 +20,8 @@
 #include "assets/palette.h"
 #include "assets/screen_style.h"
 #include "platform/dds.h"
+#include "shell/music.h"
+#include "shell/texture_files.h"
 #include "smf_reader.h"
 #include "store/best_score.h"
 
@@ -61,8 +63,22 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
     return files;
 }
 
-// The files the game opens, as the build declares them.
+// The files the game opens, from its own lists (its music path uses a backslash, which the
+// platform reads as a folder separator).
 std::set<std::string> GameDataFiles() {
+    std::set<std::string> files = {OverlayTextureFile};
+    for (const TextureFileGroup& group : TextureFileGroups)
+        for (int32_t slot = 0; slot < group.count; ++slot)
+            files.insert(TextureFilePath(group, slot));
+    files.insert(TextureFilePath(TextureFileGroups[0], LoadingScreenSlot));
+    std::string music = MusicFile;
+    std::replace(music.begin(), music.end(), '\\', '/');
+    files.insert(music);
+    return files;
+}
+
+// The files the build declares as the generator's outputs.
+std::set<std::string> DeclaredDataFiles() {
     std::set<std::string> files;
     std::stringstream list(MORVEK_DATA_FILES);
     for (std::string file; std::getline(list, file, ',');) files.insert(file);
@@ -89,11 +105,7 @@ fs::path GeneratedFolder::first_, GeneratedFolder::second_;
 
 TEST_F(GeneratedFolder, WritesExactlyTheFilesTheGameOpens) {
     EXPECT_EQ(FilesUnder(first_), GameDataFiles());
-    std::set<std::string> listed;
-    for (const TextureFile& file : TextureFiles()) listed.insert(file.path);
-    listed.insert(MusicFile);
-    EXPECT_EQ(listed, GameDataFiles());
-    EXPECT_EQ(TextureFiles().size(), 29u);
+    EXPECT_EQ(DeclaredDataFiles(), GameDataFiles());
 }
 
 TEST_F(GeneratedFolder, IsTheSameOnEveryRun) {
@@ -164,7 +176,7 @@ TEST_F(GeneratedFolder, LettersStandOutOnEveryPieceColour) {
 TEST_F(GeneratedFolder, TheMusicIsACompleteMidiFile) {
     SmfFile file;
     std::string error;
-    ASSERT_TRUE(ReadSmf(Bytes(first_ / MusicFile), file, error)) << error;
+    ASSERT_TRUE(ReadSmf(Bytes(first_ / MusicTrackFile), file, error)) << error;
     EXPECT_GE(SmfSeconds(file), 60.0);
     EXPECT_LE(SmfSeconds(file), 120.0);
 }

@@ -61,7 +61,7 @@ std::vector<TextureFile> TextureFiles() {
 void WriteDataFolder(const std::string& gameFolder) {
     for (const TextureFile& file : TextureFiles())
         WriteFileReplacing(gameFolder + "/" + file.path, EncodeDds(file.draw(), file.format));
-    WriteFileReplacing(gameFolder + "/" + MusicFile, MenuThemeMidiFile());
+    WriteFileReplacing(gameFolder + "/" + MusicTrackFile, MenuThemeMidiFile());
 }
 
 bool WriteInitialRecord(const std::string& gameFolder) {

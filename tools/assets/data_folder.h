@@ -17,7 +17,8 @@ struct TextureFile {
 // The 29 textures the game loads, in its loading order, interface texture 13 included.
 std::vector<TextureFile> TextureFiles();
 
-inline constexpr const char* MusicFile = "Sounds/background.mid";
+// The game names it with a backslash, which its platform reads as a folder separator.
+inline constexpr const char* MusicTrackFile = "Sounds/background.mid";
 
 // Writes every texture and the music track under `gameFolder`. Throws, naming the file, when
 // one cannot be written.
