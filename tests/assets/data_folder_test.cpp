@@ -2,6 +2,7 @@
 // same bytes on every run, and a best-score file that is never overwritten.
 #include "assets/data_folder.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -209,6 +210,26 @@ TEST(InitialRecord, IsWrittenOnlyWhereNothingIsYet) {
     fs::create_symlink(folder / "elsewhere", record);
     ASSERT_EQ(RunGenerator({"--record", folder.string()}), 0);
     EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+    fs::remove_all(folder);
+}
+
+TEST(Icons, AreWrittenInEverySizeOfTheIconTheme) {
+    fs::path folder = NewFolder();
+    ASSERT_EQ(RunGenerator({"--icons", folder.string()}), 0);
+    for (int size : {48, 128, 256}) {
+        std::string side = std::to_string(size);
+        fs::path path = folder / "hicolor" / (side + "x" + side) / "apps" / "morvek.png";
+        cairo_surface_t* icon = cairo_image_surface_create_from_png(path.c_str());
+        EXPECT_EQ(cairo_surface_status(icon), CAIRO_STATUS_SUCCESS) << path;
+        EXPECT_EQ(cairo_image_surface_get_width(icon), size) << path;
+        EXPECT_EQ(cairo_image_surface_get_height(icon), size) << path;
+        cairo_surface_destroy(icon);
+    }
+    std::vector<uint8_t> svg = Bytes(folder / "hicolor/scalable/apps/morvek.svg");
+    std::string text(svg.begin(), svg.end());
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("</svg>"), std::string::npos);
+    EXPECT_EQ(text.find("<image"), std::string::npos) << "drawn as shapes, not as a picture";
     fs::remove_all(folder);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include "assets/drawing.h"
 #include "assets/image.h"
 
 // The letter of each letter index; a cube is worth its index + 1 points, which its face shows.
@@ -10,10 +11,12 @@ inline constexpr char CubeLetters[8] = {'E', 'A', 'R', 'M', 'H', 'V', 'K', 'Z'};
 inline constexpr int CubeTextureSize = 256;
 
 // The faces are drawn light, because the game multiplies them by the piece's colour: white
-// becomes the colour itself, the dark letter stays dark on every colour.
-// A lettered face filling the square at (x, y); a value of 0 leaves the corner number out.
-void DrawLetterFace(cairo_t* cr, double x, double y, double size, char letter, int value);
-void DrawPlainFace(cairo_t* cr, double x, double y, double size);
+// becomes the colour itself, the dark letter stays dark on every colour. Both draw on the
+// square of CubeTextureSize units at the origin of the user space; `tint` multiplies every
+// shade as the piece colour does, so the menu's cubes look like the game's.
+// A `value` of 0 leaves out the number in the corner.
+void DrawLetterFace(cairo_t* cr, char letter, int value, const Colour& tint);
+void DrawPlainFace(cairo_t* cr, const Colour& tint);
 
 RgbaImage LetterTexture(int letterIndex);
 RgbaImage PlainFaceTexture();

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "assets/data_folder.h"
+#include "assets/icons.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: morvek-assets GAME_FOLDER             write the textures and the music track\n"
     "       morvek-assets --record GAME_FOLDER    write Data/highestscore.hs unless it exists\n"
+    "       morvek-assets --icons FOLDER          write the program's icons in an icon theme\n"
     "       morvek-assets --previews FOLDER       write every texture as a PNG to look at\n";
 
 }  // namespace
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
             WriteDataFolder(argv[1]);
         } else if (std::strcmp(argv[1], "--record") == 0) {
             WriteInitialRecord(argv[2]);
+        } else if (std::strcmp(argv[1], "--icons") == 0) {
+            WriteIcons(argv[2]);
         } else if (std::strcmp(argv[1], "--previews") == 0) {
             WritePreviews(argv[2]);
         } else {

@@ -80,49 +80,37 @@ void DrawHeading(Canvas& canvas, const std::string& text, double x, double y, do
 
 namespace {
 
-// A face texture multiplied by a piece colour and a light level, as the game's device does
-// with the vertex colour, returned as a surface to paint from.
-cairo_surface_t* TintedFace(char letter, int value, int colourIndex, double light) {
-    Canvas face(CubeTextureSize, CubeTextureSize);
-    if (letter)
-        DrawLetterFace(face.Context(), 0, 0, CubeTextureSize, letter, value);
-    else
-        DrawPlainFace(face.Context(), 0, 0, CubeTextureSize);
-    Colour tint = Hex(PieceColourValues[colourIndex]);
-    cairo_surface_t* surface = face.Surface();
-    cairo_surface_flush(surface);
-    uint8_t* data = cairo_image_surface_get_data(surface);
-    size_t bytes = size_t(cairo_image_surface_get_stride(surface)) * CubeTextureSize;
-    const double factors[3] = {tint.blue * light, tint.green * light, tint.red * light};
-    for (size_t i = 0; i < bytes; i += 4)
-        for (int c = 0; c < 3; ++c) data[i + c] = uint8_t(std::lround(data[i + c] * factors[c]));
-    cairo_surface_mark_dirty(surface);
-    return cairo_surface_reference(surface);
-}
-
-// Paints a 256-unit face texture onto the parallelogram at origin with edges u and v.
-void PaintFace(cairo_t* cr, cairo_surface_t* face, double x0, double y0, double ux, double uy,
-               double vx, double vy) {
+// Enters the user space in which a face's 256-unit square lands on the parallelogram at
+// (x0, y0) with edges u and v.
+void EnterFace(cairo_t* cr, double x0, double y0, double ux, double uy, double vx, double vy) {
     cairo_save(cr);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, ux / 256, uy / 256, vx / 256, vy / 256, x0, y0);
-    cairo_transform(cr, &m);
-    cairo_set_source_surface(cr, face, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_rectangle(cr, 0, 0, 256, 256);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(face);
+    cairo_matrix_t face;
+    cairo_matrix_init(&face, ux / CubeTextureSize, uy / CubeTextureSize, vx / CubeTextureSize,
+                      vy / CubeTextureSize, x0, y0);
+    cairo_transform(cr, &face);
 }
 
 }  // namespace
 
 void DrawCube(cairo_t* cr, double x, double y, double size, int colourIndex, char letter,
               int value) {
+    // The faces as the game multiplies them by the piece colour; the menu's art adds a little
+    // light from above that the game's own unlit cubes do not have.
+    Colour colour = Hex(PieceColourValues[colourIndex]);
+    Colour side = Mix(Hex(0x000000), colour, 0.62);
     double depth = size * 0.32;
-    PaintFace(cr, TintedFace(0, 0, colourIndex, 1.0), x + depth, y - depth, size, 0, -depth, depth);
-    PaintFace(cr, TintedFace(0, 0, colourIndex, 0.62), x + size, y, depth, -depth, 0, size);
-    PaintFace(cr, TintedFace(letter, value, colourIndex, 1.0), x, y, size, 0, 0, size);
+    EnterFace(cr, x + depth, y - depth, size, 0, -depth, depth);
+    DrawPlainFace(cr, colour);
+    cairo_restore(cr);
+    EnterFace(cr, x + size, y, depth, -depth, 0, size);
+    DrawPlainFace(cr, side);
+    cairo_restore(cr);
+    EnterFace(cr, x, y, size, 0, 0, size);
+    if (letter)
+        DrawLetterFace(cr, letter, value, colour);
+    else
+        DrawPlainFace(cr, colour);
+    cairo_restore(cr);
 }
 
 void DrawCubeGroup(cairo_t* cr, const CubeCell* cubes, int count, double left, double bottom,
