@@ -9,6 +9,7 @@
 //   # expect-file PATH TEXT     after the run, the file holds exactly TEXT ("none": no file)
 //   # best-score TEXT           the best-score file holds TEXT before the run ("none": no file)
 //   # without PATH              this game file is left out of the folder
+//   # real-game-files           the textures and the track are the build's own (GAME_FOLDER)
 // The folder holds a 1 x 1 picture for each of the 29 textures, a small track and the
 // best-score file "0" unless the script says otherwise.
 //
@@ -66,6 +67,7 @@ struct Scenario {
     std::vector<Expectation> expectations;
     std::vector<std::string> omitted;
     std::string bestScore = "0";
+    bool realGameFiles = false;
     int32_t exitStatus = 0;
     int32_t failures = 0;
 };
@@ -133,6 +135,8 @@ bool ReadScenario(const fs::path& script, Scenario& scenario) {
             scenario.bestScore = rest;
         } else if (kind == "without") {
             scenario.omitted.push_back(rest);
+        } else if (kind == "real-game-files") {
+            scenario.realGameFiles = true;
         }
     }
     return true;
@@ -247,9 +251,24 @@ void Check(Scenario& scenario, const fs::path& script, const fs::path& folder, i
 
 }  // namespace
 
+// The build's textures and track, linked in: they are only read, while the best-score file
+// stays the scenario's own.
+bool LinkRealGameFiles(const fs::path& gameFolder, const fs::path& folder) {
+    for (const char* part : {"Textures", "Sounds"}) {
+        std::error_code error;
+        fs::remove_all(folder / part);
+        fs::create_directory_symlink(fs::absolute(gameFolder / part), folder / part, error);
+        if (error || !fs::exists(gameFolder / part)) {
+            std::fprintf(stderr, "no %s in the game folder %s\n", part, gameFolder.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: replay_scenario_check MORVEK_REPLAY SCRIPT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: replay_scenario_check MORVEK_REPLAY SCRIPT [GAME_FOLDER]\n");
         return 2;
     }
     const fs::path script = fs::absolute(argv[2]);
@@ -261,6 +280,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> omitted = scenario.omitted;
     if (scenario.bestScore == "none") omitted.push_back(BestScoreFile);
     WriteGameFiles(folder, omitted, scenario.bestScore);
+    if (scenario.realGameFiles && (argc != 4 || !LinkRealGameFiles(argv[3], folder))) {
+        fs::remove_all(folder);
+        return 2;
+    }
     const fs::path tool = fs::absolute(argv[1]);
     Check(scenario, script, folder, RunTool(tool.c_str(), script, folder));
     if (scenario.failures > 0) {
