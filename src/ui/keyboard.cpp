@@ -52,14 +52,36 @@ bool PieceMayMove() {
     return !FlagSet(MenuShown) && !FlagSet(Paused);
 }
 
+// Left and Right: the held bit, the test and step of one move, and the repeat timer.
+struct SidewaysKey {
+    uint32_t heldBit;
+    bool (*canMove)();
+    int32_t step;
+    int32_t timerId;
+    int32_t baseIndex;
+    TimerProcedure repeat;
+};
+
+const SidewaysKey LeftKey{.heldBit = LeftHeld,
+                          .canMove = CanMoveLeft,
+                          .step = -1,
+                          .timerId = RepeatLeftTimer,
+                          .baseIndex = RepeatLeftBase,
+                          .repeat = RepeatLeftTimerProcedure};
+const SidewaysKey RightKey{.heldBit = RightHeld,
+                           .canMove = CanMoveRight,
+                           .step = 1,
+                           .timerId = RepeatRightTimer,
+                           .baseIndex = RepeatRightBase,
+                           .repeat = RepeatRightTimerProcedure};
+
 // The first press moves at once; the repeat timer does the rest while the key is held.
-void PressSideways(uint32_t heldBit, bool (*canMove)(), int32_t step, int32_t timerId,
-                   int32_t baseIndex, TimerProcedure repeat) {
-    if (!Held(heldBit)) {
-        if (PieceMayMove() && canMove()) GameState.CurrentPiece.Column += step;
-        ArmTimer(timerId, RepeatInterval(baseIndex), repeat);
+void PressSideways(const SidewaysKey& key) {
+    if (!Held(key.heldBit)) {
+        if (PieceMayMove() && key.canMove()) GameState.CurrentPiece.Column += key.step;
+        ArmTimer(key.timerId, RepeatInterval(key.baseIndex), key.repeat);
     }
-    GameState.InputFlags |= heldBit;
+    GameState.InputFlags |= key.heldBit;
 }
 
 }  // namespace
@@ -92,12 +114,10 @@ void OnKeyDown(uint32_t key) {
             PressEscape();
             break;
         case KeyLeft:
-            PressSideways(LeftHeld, CanMoveLeft, -1, RepeatLeftTimer, RepeatLeftBase,
-                          RepeatLeftTimerProcedure);
+            PressSideways(LeftKey);
             break;
         case KeyRight:
-            PressSideways(RightHeld, CanMoveRight, 1, RepeatRightTimer, RepeatRightBase,
-                          RepeatRightTimerProcedure);
+            PressSideways(RightKey);
             break;
         case KeyUp:
             GameState.InputFlags |= UpHeld;
