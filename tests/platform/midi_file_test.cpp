@@ -2,6 +2,7 @@
 #include "platform/midi_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -172,8 +173,10 @@ TEST(MidiFileCheck, NativeTrackPathTurnsBackslashesIntoSlashes) {
 class MidiFileRead : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Named by process too: the same case may run in two builds at once.
         folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                  ("midi_" + std::to_string(getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

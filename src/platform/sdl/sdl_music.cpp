@@ -1,0 +1,75 @@
+// The music engine over SDL2_mixer and its FluidSynth MIDI player: the loader and the performance.
+//
+// The mixer plays on SDL's audio thread; the calls here take only the mixer's own lock, which
+// the audio thread holds for one buffer at a time, so the game's thread never waits longer.
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "platform/midi_file.h"
+#include "platform/music.h"
+#include "platform/sdl/sdl_music_output.h"
+#include "platform/sdl/sdl_music_segment.h"
+
+namespace {
+
+class SdlMusicLoader final : public MusicLoader {
+  public:
+    SdlMusicLoader() { HoldMusicOutput(); }
+
+    MusicSegment* LoadSegment(const char* path) override {
+        const std::string nativePath = NativeTrackPath(path);
+        MidiFileContents track = ReadMidiFile(nativePath);
+        if (!track.problem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", nativePath.c_str(), track.problem.c_str());
+            return nullptr;
+        }
+        // Without audio the track is still the game's, only silent; the output has said why.
+        SdlMusicSegment* segment = SdlMusicSegment::Create(std::move(track.bytes));
+        if (segment == nullptr) {
+            std::fprintf(stderr, "%s: the MIDI player refuses it (%s)\n", nativePath.c_str(),
+                         Mix_GetError());
+        }
+        return segment;
+    }
+
+    void Release() override {
+        delete this;
+        LetGoOfMusicOutput();
+    }
+};
+
+class SdlMusicPerformance final : public MusicPerformance {
+  public:
+    SdlMusicPerformance() { HoldMusicOutput(); }
+
+    bool InitAudio() override { return OpenMusicOutput(); }
+
+    void PlayLooping(MusicSegment& segment) override {
+        // Every segment in this backend is made by SdlMusicLoader.
+        static_cast<SdlMusicSegment&>(segment).PlayLoopingFromTheStart();
+    }
+
+    void StopAll() override {
+        if (MusicOutputIsOpen()) Mix_HaltMusic();
+    }
+
+    // Nothing plays without its performance.
+    void Release() override {
+        StopAll();
+        delete this;
+        LetGoOfMusicOutput();
+    }
+};
+
+}  // namespace
+
+MusicLoader* CreateMusicLoader() {
+    return new SdlMusicLoader;
+}
+
+MusicPerformance* CreateMusicPerformance() {
+    return new SdlMusicPerformance;
+}
