@@ -1,4 +1,4 @@
-// Frame slots for a display without vsync.
+// Frame slots at the display's cadence.
 #include "platform/sdl/frame_pacing.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Frame slots for a display without vsync, and how long the loop may sleep before the next one.
+// Frame slots at the display's cadence, and how long the loop may sleep before the next one.
 #pragma once
 
 #include <cstdint>

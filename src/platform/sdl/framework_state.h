@@ -24,7 +24,6 @@ struct FrameworkState {
     bool createdCallbackRan = false;
     bool resetCallbackRan = false;  // since the last lost callback
 
-    bool vsync = false;  // presentation waits for the display; otherwise the pacer does
     FramePacer pacer{FramePeriodMs(0)};
     // In the background a frame every 50 ms keeps the game from spinning, as the system the
     // game was made for did it.

@@ -35,9 +35,12 @@ bool MakeContext(FrameworkState& framework) {
         return false;
     }
     SDL_GL_MakeCurrent(framework.window, framework.context);
-    // Where the display cannot wait for its refresh (Xvfb, some drivers) the pacer does.
-    framework.vsync = SDL_GL_SetSwapInterval(1) == 0;
-    framework.pacer = FramePacer(FramePeriodMs(RefreshRate(framework.window)));
+    // Where the display cannot wait for its refresh (Xvfb, some drivers) the pacer keeps the
+    // display's cadence. Where it can, presenting waits for it, and a pacer a little quicker
+    // than the display only stops a driver that ignores the request from spinning.
+    const double period = FramePeriodMs(RefreshRate(framework.window));
+    const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    framework.pacer = FramePacer(vsync ? period * 0.75 : period);
     return true;
 }
 

@@ -25,11 +25,10 @@ void RenderOneFrame() {
         (SDL_GetWindowFlags(framework.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const bool inBackground = minimised || !framework.input.active;
     FramePacer& pacer = inBackground ? framework.backgroundPacer : framework.pacer;
-    if (inBackground || !framework.vsync) {
-        const bool slotReached = WaitForFrameSlot(pacer);
-        framework.idlePassPaced = true;
-        if (!slotReached) return;  // input or a timer came first; the frame keeps its slot
-    }
+    const bool slotReached = WaitForFrameSlot(pacer);
+    framework.idlePassPaced = true;
+    if (!slotReached) return;  // input or a timer came first; the frame keeps its slot
+
     const double now = FrameworkNowMs();
     pacer.FrameStarted(now);
     if (minimised) return;  // nothing would be seen
@@ -49,7 +48,6 @@ void RenderOneFrame() {
     SDL_GL_GetDrawableSize(framework.window, &drawableWidth, &drawableHeight);
     PresentGlDevice(device, drawableWidth, drawableHeight);
     SDL_GL_SwapWindow(framework.window);
-    framework.idlePassPaced = true;
 }
 
 float FramesPerSecond() {
