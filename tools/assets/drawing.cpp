@@ -82,25 +82,26 @@ namespace {
 // One box pass along rows (or columns, with the strides swapped) of premultiplied pixels.
 void BoxPass(uint8_t* data, int count, int length, size_t lineStride, size_t pixelStride,
              int radius) {
-    std::vector<uint32_t> line(size_t(length) * 4);
-    int window = 2 * radius + 1;
+    // The line with `radius` copies of its end pixels on each side, so that edges do not fade.
+    std::vector<uint32_t> line(size_t(length + 2 * radius) * 4);
+    uint32_t window = uint32_t(2 * radius + 1);
     for (int l = 0; l < count; ++l) {
         uint8_t* start = data + size_t(l) * lineStride;
-        for (int i = 0; i < length; ++i)
-            for (int c = 0; c < 4; ++c)
-                line[size_t(i) * 4 + c] = start[size_t(i) * pixelStride + c];
+        for (int i = -radius; i < length + radius; ++i) {
+            const uint8_t* p = start + size_t(std::clamp(i, 0, length - 1)) * pixelStride;
+            for (int c = 0; c < 4; ++c) line[size_t(i + radius) * 4 + size_t(c)] = p[c];
+        }
         uint32_t sum[4] = {};
-        // Pixels beyond the edge count as the edge pixel, so edges do not fade.
-        auto sample = [&](int i, int c) {
-            return line[size_t(std::clamp(i, 0, length - 1)) * 4 + c];
-        };
-        for (int c = 0; c < 4; ++c)
-            for (int i = -radius; i <= radius; ++i) sum[c] += sample(i, c);
+        for (size_t i = 0; i < window; ++i)
+            for (size_t c = 0; c < 4; ++c) sum[c] += line[i * 4 + c];
         for (int i = 0; i < length; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                start[size_t(i) * pixelStride + c] = uint8_t((sum[c] + window / 2) / window);
-                sum[c] += sample(i + radius + 1, c);
-                sum[c] -= sample(i - radius, c);
+            uint8_t* q = start + size_t(i) * pixelStride;
+            const uint32_t* leaving = &line[size_t(i) * 4];
+            const uint32_t* entering = leaving + size_t(window) * 4;
+            for (size_t c = 0; c < 4; ++c) {
+                q[c] = uint8_t((sum[c] + window / 2) / window);
+                // The sum moves on by one pixel; past the end it is no longer read.
+                if (i + 1 < length) sum[c] += entering[c] - leaving[c];
             }
         }
     }
@@ -122,10 +123,10 @@ void Blur(Canvas& canvas, int radius) {
     cairo_surface_mark_dirty(surface);
 }
 
-void PaintBlurred(cairo_t* cr, Canvas& layer, int radius, double opacity) {
+void PaintBlurred(cairo_t* cr, Canvas& layer, int radius, double opacity, double x, double y) {
     Blur(layer, radius);
     cairo_save(cr);
-    cairo_set_source_surface(cr, layer.Surface(), 0, 0);
+    cairo_set_source_surface(cr, layer.Surface(), x, y);
     cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
 }

@@ -36,8 +36,10 @@ double TextAdvance(cairo_t* cr, const std::string& text, Typeface typeface, doub
 
 // A three-pass box blur, close to a Gaussian of the given radius in pixels.
 void Blur(Canvas& canvas, int radius);
-// Paints `layer` blurred by `radius` onto `cr`: soft shadows and glows.
-void PaintBlurred(cairo_t* cr, Canvas& layer, int radius, double opacity);
+// Paints `layer` blurred by `radius` onto `cr` with its corner at (x, y): soft shadows and
+// glows.
+void PaintBlurred(cairo_t* cr, Canvas& layer, int radius, double opacity, double x = 0,
+                  double y = 0);
 // Seeded noise of +-`amount` (in 0..255 units) on the colour of every pixel: it breaks up the
 // banding of dark gradients, which block compression would otherwise turn into visible steps.
 void AddGrain(Canvas& canvas, double amount, uint64_t seed);

@@ -52,10 +52,11 @@ FcPattern* FindFontFile(int weight) {
                              " (fonts-liberation2) or DejaVu Sans");
 }
 
+// Made when first used and kept until ReleaseTypefaces.
+cairo_font_face_t* Faces[2] = {};
+
 cairo_font_face_t* FontFace(Typeface typeface) {
-    // Made once and kept for the life of the generator.
-    static cairo_font_face_t* faces[2] = {};
-    cairo_font_face_t*& face = faces[typeface == Typeface::Bold];
+    cairo_font_face_t*& face = Faces[typeface == Typeface::Bold];
     if (!face) {
         FcPattern* pattern =
             FindFontFile(typeface == Typeface::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -75,4 +76,14 @@ void UseTypeface(cairo_t* cr, Typeface typeface) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+}
+
+void ReleaseTypefaces() {
+    for (cairo_font_face_t*& face : Faces) {
+        if (face) cairo_font_face_destroy(face);
+        face = nullptr;
+    }
+    // Cairo's font caches hold fontconfig patterns, so they go first.
+    cairo_debug_reset_static_data();
+    FcFini();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/data_folder.h"
+#include "assets/fonts.h"
 #include "assets/icons.h"
 
 namespace {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stderr);
         return 2;
     }
+    int status = 0;
     try {
         if (argc == 2) {
             WriteDataFolder(argv[1]);
@@ -34,11 +36,12 @@ int main(int argc, char** argv) {
             WritePreviews(argv[2]);
         } else {
             std::fputs(Usage, stderr);
-            return 2;
+            status = 2;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "morvek-assets: %s\n", error.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    ReleaseTypefaces();
+    return status;
 }

@@ -59,11 +59,16 @@ void DrawPanel(cairo_t* cr, double x, double y, double width, double height) {
 
 void DrawHeading(Canvas& canvas, const std::string& text, double x, double y, double size) {
     cairo_t* cr = canvas.Context();
-    Canvas glow(canvas.Width(), canvas.Height());
-    AddTextPath(glow.Context(), text, Typeface::Bold, size, x, y, Align::Centre);
+    // The glow is drawn on a layer just big enough for it, which keeps the blur cheap.
+    int radius = int(size / 5);
+    double width = TextAdvance(cr, text, Typeface::Bold, size) + 4 * radius;
+    double height = size + 4 * radius;
+    Canvas glow{int(width), int(height)};
+    double left = x - width / 2, top = y - size * 0.8 - 2 * radius;
+    AddTextPath(glow.Context(), text, Typeface::Bold, size, x - left, y - top, Align::Centre);
     SetColour(glow.Context(), Hex(0xFF9A2A, 0.9));
     cairo_fill(glow.Context());
-    PaintBlurred(cr, glow, int(size / 5), 0.6);
+    PaintBlurred(cr, glow, radius, 0.6, left, top);
     cairo_new_path(cr);
     AddTextPath(cr, text, Typeface::Bold, size, x, y, Align::Centre);
     cairo_pattern_t* gold = cairo_pattern_create_linear(0, y - size * 0.75, 0, y);
