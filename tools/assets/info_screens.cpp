@@ -138,6 +138,7 @@ RgbaImage BestScoreBackdropTexture() {
              Scheme::Muted);
     FillText(cr, "Points", Typeface::Bold, 34, BandRight, BandMiddle - 76, Align::Right,
              Scheme::Muted);
+    DrawCornerPiles(cr);
     DrawKeyHints(cr, {{{"Esc"}, "Back to the menu"}}, W / 2, H - 120, 60);
     return canvas.Pixels();
 }
@@ -146,6 +147,7 @@ RgbaImage LoadingScreenTexture() {
     Canvas canvas(ScreenWidth, ScreenHeight);
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
+    DrawCornerPiles(cr);
     DrawCubeWord(cr, "MORVEK", W / 2, H / 2 - 180, 150);
     FillText(cr, "Loading...", Typeface::Bold, 64, W / 2, H / 2 + 140, Align::Centre, Scheme::Text);
     return canvas.Pixels();

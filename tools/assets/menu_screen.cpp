@@ -16,19 +16,10 @@ constexpr double ItemsLeft = ScreenWidth * 702.0 / 2000, ItemsRight = ScreenWidt
 constexpr double ItemsTop = ScreenHeight * (1.0 / 3 - 35.0 / 1024);
 constexpr double ItemsBottom = ItemsTop + ScreenHeight * 0.4;
 
-// Little piles of cubes in the lower corners, as a game under way would leave them, and two
-// pieces on their way down. Cells count from the bottom left of each group.
-void DrawCornerScenes(cairo_t* cr) {
-    constexpr CubeCell LeftPile[] = {{0, 0, 0, 'E'}, {1, 0, 0, 'A'}, {2, 0, 3, 'R'}, {3, 0, 4, 'Z'},
-                                     {0, 1, 1, 'K'}, {1, 1, 3, 'M'}, {0, 2, 1, 'H'}};
-    constexpr CubeCell RightPile[] = {{-1, 0, 3, 'H'}, {0, 0, 2, 'V'}, {1, 0, 2, 'E'},
-                                      {2, 0, 4, 'A'},  {1, 1, 2, 'R'}, {2, 1, 4, 'K'},
-                                      {2, 2, 0, 'M'}};
+// Two pieces on their way down to the piles in the corners.
+void DrawFallingPieces(cairo_t* cr) {
     constexpr CubeCell LeftPiece[] = {{0, 0, 4, 'R'}, {1, 0, 4, 'A'}, {0, 1, 4, 'E'}};
     constexpr CubeCell RightPiece[] = {{0, 0, 0, 'V'}, {1, 0, 0, 'K'}};
-    constexpr double Floor = ScreenHeight - 40;
-    DrawCubeGroup(cr, LeftPile, 7, 40, Floor, 92);
-    DrawCubeGroup(cr, RightPile, 7, ScreenWidth - 330, Floor, 92);
     DrawCubeGroup(cr, LeftPiece, 3, 150, 590, 80);
     DrawCubeGroup(cr, RightPiece, 2, ScreenWidth - 300, 380, 80);
 }
@@ -39,7 +30,8 @@ RgbaImage MenuBackdropTexture() {
     Canvas canvas(ScreenWidth, ScreenHeight);
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
-    DrawCornerScenes(cr);
+    DrawCornerPiles(cr);
+    DrawFallingPieces(cr);
     DrawCubeWord(cr, "MORVEK", ScreenWidth / 2, 120, 128);
     DrawPanel(cr, ItemsLeft - 50, ItemsTop - 30, ItemsRight - ItemsLeft + 100,
               ItemsBottom - ItemsTop + 60);

@@ -135,6 +135,17 @@ void DrawCubeGroup(cairo_t* cr, const CubeCell* cubes, int count, double left, d
                              cubes[i].colour, cubes[i].letter, 0);
 }
 
+void DrawCornerPiles(cairo_t* cr) {
+    constexpr CubeCell LeftPile[] = {{0, 0, 0, 'E'}, {1, 0, 0, 'A'}, {2, 0, 3, 'R'}, {3, 0, 4, 'Z'},
+                                     {0, 1, 1, 'K'}, {1, 1, 3, 'M'}, {0, 2, 1, 'H'}};
+    constexpr CubeCell RightPile[] = {{-1, 0, 3, 'H'}, {0, 0, 2, 'V'}, {1, 0, 2, 'E'},
+                                      {2, 0, 4, 'A'},  {1, 1, 2, 'R'}, {2, 1, 4, 'K'},
+                                      {2, 2, 0, 'M'}};
+    constexpr double Floor = ScreenHeight - 40, Size = 92;
+    DrawCubeGroup(cr, LeftPile, 7, 40, Floor, Size);
+    DrawCubeGroup(cr, RightPile, 7, ScreenWidth - 330, Floor, Size);
+}
+
 void DrawCubeWord(cairo_t* cr, const std::string& word, double x, double y, double size) {
     double step = size * 1.14, width = step * double(word.size() - 1) + size;
     for (size_t i = 0; i < word.size(); ++i) {

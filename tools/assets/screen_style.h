@@ -34,6 +34,9 @@ struct CubeCell {
 void DrawCubeGroup(cairo_t* cr, const CubeCell* cubes, int count, double left, double bottom,
                    double size);
 
+// Little piles of cubes in the lower corners, as a game under way would leave them.
+void DrawCornerPiles(cairo_t* cr);
+
 // The word drawn as a row of lettered cubes in the piece colours, centred on x, tops at y.
 void DrawCubeWord(cairo_t* cr, const std::string& word, double x, double y, double size);
 
