@@ -27,7 +27,8 @@ std::string Numbered(const char* prefix, int number) {
 
 std::vector<TextureFile> TextureFiles() {
     constexpr const char* Interface = "Textures/interface/interface";
-    // Opaque full-view pictures are block-compressed; everything with alpha stays exact.
+    // The large opaque pictures are block-compressed, to a sixth of their size; the cube faces
+    // and the menu items stay exact, for their alpha and the detail seen up close.
     std::vector<TextureFile> files = {
         {Numbered(Interface, 0), DdsFormat::Dxt1, GameViewBackdropTexture},
         {Numbered(Interface, 1), DdsFormat::Dxt1, MenuBackdropTexture},

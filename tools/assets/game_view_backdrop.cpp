@@ -80,7 +80,7 @@ void DrawStatistics(cairo_t* cr) {
     }
     cairo_move_to(cr, Tenth - 1.5, 0);
     cairo_line_to(cr, Tenth - 1.5, StripTop);
-    SetColour(cr, Hex(0x7A90D0, 0.5));
+    SetColour(cr, Hex(Scheme::Edge, 0.5));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }
@@ -91,7 +91,7 @@ void DrawPreviewStrip(cairo_t* cr) {
     cairo_fill(cr);
     cairo_move_to(cr, 0, StripTop + 1.5);
     cairo_line_to(cr, W, StripTop + 1.5);
-    SetColour(cr, Hex(0x7A90D0, 0.5));
+    SetColour(cr, Hex(Scheme::Edge, 0.5));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // Slot 0, the next piece, is the cell at the right end; the others wait to its left.
@@ -107,7 +107,7 @@ void DrawPreviewStrip(cairo_t* cr) {
         cairo_set_source(cr, well);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(well);
-        SetColour(cr, next ? Scheme::Gold : Hex(0x5A6FA8, 0.6));
+        SetColour(cr, next ? Scheme::Gold : Hex(Scheme::Rule, 0.6));
         cairo_set_line_width(cr, next ? 4 : 2);
         cairo_stroke(cr);
     }

@@ -24,7 +24,7 @@ void DrawPageFrame(Canvas& canvas, const std::string& title, int page) {
     DrawHeading(canvas, title, W / 2, 185, 104);
     for (int dot = 0; dot < 2; ++dot) {
         cairo_arc(cr, W / 2 - 20 + dot * 40, 228, 9, 0, 2 * M_PI);
-        SetColour(cr, dot == page ? Scheme::Gold : Hex(0x5A6FA8, 0.7));
+        SetColour(cr, dot == page ? Scheme::Gold : Hex(Scheme::Rule, 0.7));
         cairo_fill(cr);
     }
     DrawPanel(cr, PanelLeft, PanelTop, PanelWidth, PanelHeight);

@@ -65,7 +65,7 @@ RgbaImage MenuItemTexture(int item, bool selected) {
         RoundedRectangle(cr, X, Y, W, H, H / 2);
         SetColour(cr, Hex(0x0A1024, 0.55));
         cairo_fill_preserve(cr);
-        SetColour(cr, Hex(0x7A90D0, 0.5));
+        SetColour(cr, Hex(Scheme::Edge, 0.5));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }

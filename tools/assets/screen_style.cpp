@@ -43,7 +43,7 @@ void DrawPanel(cairo_t* cr, double x, double y, double width, double height) {
     cairo_set_source(cr, glass);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(glass);
-    SetColour(cr, Hex(0x7A90D0, 0.45));
+    SetColour(cr, Hex(Scheme::Edge, 0.45));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // A highlight along the top edge, as on glass lit from above.
