@@ -109,6 +109,13 @@ TEST_F(GeneratedFolder, WritesExactlyTheFilesTheGameOpens) {
     EXPECT_EQ(DeclaredDataFiles(), GameDataFiles());
 }
 
+// The budget of the whole folder, which keeps downloads and the loading screen short.
+TEST_F(GeneratedFolder, FitsIn24Megabytes) {
+    uintmax_t total = 0;
+    for (const std::string& file : GameDataFiles()) total += fs::file_size(first_ / file);
+    EXPECT_LT(total, 24u * 1024 * 1024);
+}
+
 TEST_F(GeneratedFolder, IsTheSameOnEveryRun) {
     for (const std::string& file : GameDataFiles())
         EXPECT_TRUE(Bytes(first_ / file) == Bytes(second_ / file)) << file;
