@@ -1,6 +1,7 @@
 // Drawing the lettered and plain cube faces: a bevelled tile, the letter, its value in the corner.
 #include "assets/cube_faces.h"
 
+#include <cctype>
 #include <string>
 
 #include "assets/canvas.h"
@@ -70,12 +71,14 @@ void DrawLetterFace(cairo_t* cr, char letter, int value, const Colour& tint) {
     // With a value in the corner the letter moves up and left to make room for it.
     double shift = value > 0 ? 10 : 0, cx = Side / 2 - shift, cy = Side / 2 - shift;
     std::string text(1, letter);
+    // Small letters (in the title) are drawn larger, to fill the face as capitals do.
+    double letterSize = std::islower(static_cast<unsigned char>(letter)) ? 180 : 140;
     // An engraved letter: a light edge below and to the right, then the dark letter.
     cairo_new_path(cr);
-    AddCentredTextPath(cr, text, Typeface::Bold, 140, cx + 3, cy + 3);
+    AddCentredTextPath(cr, text, Typeface::Bold, letterSize, cx + 3, cy + 3);
     SetColour(cr, Shade(tint, 1.0));
     cairo_fill(cr);
-    AddCentredTextPath(cr, text, Typeface::Bold, 140, cx, cy);
+    AddCentredTextPath(cr, text, Typeface::Bold, letterSize, cx, cy);
     SetColour(cr, Shade(tint, LetterInk));
     cairo_fill(cr);
     if (value > 0) {

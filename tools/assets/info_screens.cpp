@@ -148,7 +148,7 @@ RgbaImage LoadingScreenTexture() {
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
     DrawCornerPiles(cr);
-    DrawCubeWord(cr, "MORVEK", W / 2, H / 2 - 180, 150);
+    DrawCubeWord(cr, "Morvek", W / 2, H / 2 - 180, 150);
     FillText(cr, "Loading...", Typeface::Bold, 64, W / 2, H / 2 + 140, Align::Centre, Scheme::Text);
     return canvas.Pixels();
 }

@@ -32,7 +32,7 @@ RgbaImage MenuBackdropTexture() {
     DrawScreenBackdrop(cr);
     DrawCornerPiles(cr);
     DrawFallingPieces(cr);
-    DrawCubeWord(cr, "MORVEK", ScreenWidth / 2, 120, 128);
+    DrawCubeWord(cr, "Morvek", ScreenWidth / 2, 120, 128);
     DrawPanel(cr, ItemsLeft - 50, ItemsTop - 30, ItemsRight - ItemsLeft + 100,
               ItemsBottom - ItemsTop + 60);
     DrawKeyHints(cr, {{{"Up", "Down"}, "Choose"}, {{"Enter"}, "Confirm"}}, ScreenWidth / 2,
