@@ -93,21 +93,23 @@ void DrawAurora(Canvas& canvas) {
     cairo_t* ac = aurora.Context();
     for (int band = 0; band < 3; ++band) {
         double base = H * (0.22 + 0.09 * band), phase = random.Between(0, 2 * M_PI);
-        for (double x = -20; x <= W + 20; x += 6) {
+        // The curtain in narrow vertical rays of uneven brightness and length.
+        for (double x = -20; x <= W + 20; x += 4) {
             double y =
                 base + 40 * std::sin(x / W * 4.2 + phase) + 18 * std::sin(x / W * 11 + phase);
-            double height = 90 + 50 * std::sin(x / W * 7 + phase * 2);
+            double height = (90 + 50 * std::sin(x / W * 7 + phase * 2)) * random.Between(0.8, 1.3);
+            double glow = 0.22 * random.Between(0.5, 1.3);
             cairo_pattern_t* curtain = cairo_pattern_create_linear(0, y - height, 0, y);
             AddStop(curtain, 0, Hex(0x3FE0B0, 0));
-            AddStop(curtain, 0.75, Hex(band == 1 ? 0x5AD2FF : 0x3FE0B0, 0.22));
+            AddStop(curtain, 0.75, Hex(band == 1 ? 0x5AD2FF : 0x3FE0B0, glow));
             AddStop(curtain, 1, Hex(0x9CFFD6, 0.0));
-            cairo_rectangle(ac, x, y - height, 7, height);
+            cairo_rectangle(ac, x, y - height, 5, height);
             cairo_set_source(ac, curtain);
             cairo_fill(ac);
             cairo_pattern_destroy(curtain);
         }
     }
-    PaintBlurred(cr, aurora, 18, 1.0);
+    PaintBlurred(cr, aurora, 9, 1.0);
     DrawRidge(cr, random, H * 0.82, 150, 3, Hex(0x0A1D26));
     DrawRidge(cr, random, H * 0.9, 110, 2, Hex(0x061319));
     DrawRidge(cr, random, H * 1.0, 70, 1, Hex(0x030B10));
