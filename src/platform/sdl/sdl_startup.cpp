@@ -7,9 +7,32 @@
 
 #include "platform/sdl/framework_errors.h"
 
+namespace {
+
+// SDL falls back to these where there is no display; the game would then run unseen, and with
+// no window to close. They are used only when asked for by name (SDL_VIDEODRIVER).
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+bool VideoDriverNamed() {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    return named != nullptr && *named != '\0';
+}
+
+}  // namespace
+
 bool StartSdl() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         ShowFailure(std::string("Could not start the video system: ") + SDL_GetError());
+        return false;
+    }
+    if (DrawsNowhere(SDL_GetCurrentVideoDriver()) && !VideoDriverNamed()) {
+        ShowFailure(
+            "There is no display to show the game on: start it in an X11 or Wayland "
+            "session.");
+        SDL_Quit();
         return false;
     }
     return true;
