@@ -1,0 +1,16 @@
+// The vertex every draw becomes on its way to GL: already in clip space, one per triangle corner.
+#pragma once
+
+#include <cstdint>
+
+// 32 bytes. `argb` is the game's colour word as it lies in memory (B, G, R, A); `layer` picks the
+// picture in the batch's texture array, -1 for none.
+struct BatchVertex {
+    float x, y, z, w;
+    uint32_t argb;
+    float u, v;
+    int32_t layer;
+};
+static_assert(sizeof(BatchVertex) == 32);
+
+inline constexpr int32_t NoPicture = -1;

@@ -1,0 +1,332 @@
+// The OpenGL 3.3 device. Every draw is transformed on the CPU into the batch; GL sees a draw
+// call only when the batch must be sent: at clears, viewports, changed render states, another
+// texture array, and the end of the scene.
+#include "platform/sdl/gl_graphics_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "platform/sdl/gl_device_objects.h"
+#include "platform/sdl/gl_errors.h"
+#include "platform/sdl/gl_mip_chain.h"
+#include "platform/sdl/gl_vertex_transform.h"
+#include "platform/sdl/ttf_font.h"
+
+namespace {
+
+// The blend factors by the game's blend codes (1 = zero ... 10 = inverse destination colour).
+constexpr GLenum BlendFactors[] = {
+    GL_ZERO,      GL_ONE,
+    GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+};
+
+// The GL factor of a blend code, or `current` for a code this device does not know.
+uint32_t BlendFactor(uint32_t code, uint32_t current) {
+    return code >= 1 && code <= std::size(BlendFactors) ? BlendFactors[code - 1] : current;
+}
+
+float Channel(uint32_t argb, int shift) {
+    return static_cast<float>(argb >> shift & 0xFF) / 255.0f;
+}
+
+// The part of `viewport` inside a target of width x height.
+Viewport ClipToTarget(const Viewport& viewport, int32_t width, int32_t height) {
+    Viewport clipped = viewport;
+    const auto clip = [](uint32_t start, uint32_t length, int32_t limit, uint32_t& outStart,
+                         uint32_t& outLength) {
+        const uint64_t end = std::min<uint64_t>(uint64_t{start} + length, limit);
+        outStart = std::min<uint32_t>(start, static_cast<uint32_t>(limit));
+        outLength = static_cast<uint32_t>(end > outStart ? end - outStart : 0);
+    };
+    clip(viewport.x, viewport.width, width, clipped.x, clipped.width);
+    clip(viewport.y, viewport.height, height, clipped.y, clipped.height);
+    clipped.minZ = std::clamp(viewport.minZ, 0.0f, 1.0f);
+    clipped.maxZ = std::clamp(viewport.maxZ, 0.0f, 1.0f);
+    return clipped;
+}
+
+}  // namespace
+
+std::unique_ptr<GlDevice> GlDevice::Create(int32_t width, int32_t height, std::string& error) {
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is needed";
+        return nullptr;
+    }
+    std::unique_ptr<GlDevice> device(new GlDevice());
+    device->target_ = RenderTarget::Create(width, height, error);
+    if (!device->target_) return nullptr;
+    device->batch_ = DrawBatch::Create(error);
+    if (!device->batch_) return nullptr;
+    device->pictures_ = std::make_unique<TextureArrays>(*device->batch_);
+    device->sourceBlend_ = GL_ONE;
+    device->destinationBlend_ = GL_ZERO;
+    device->viewport_ = {0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    device->target_->Bind();
+    device->ApplyViewport();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CheckGlErrors("making the device");
+    return device;
+}
+
+GlDevice::~GlDevice() {
+    for (GlVertexBuffer* buffer : buffers_) buffer->Orphan();
+    for (GlTexture* texture : textures_) texture->Orphan();
+    for (TtfFont* font : fonts_) font->Orphan();
+}
+
+void GlDevice::SetRenderState(RenderState state, uint32_t value) {
+    switch (state) {
+        case RenderState::DepthEnable:
+            depthTest_ = value != 0;
+            break;
+        case RenderState::AlphaBlendEnable:
+            alphaBlend_ = value != 0;
+            break;
+        case RenderState::SourceBlend:
+            sourceBlend_ = BlendFactor(value, sourceBlend_);
+            break;
+        case RenderState::DestinationBlend:
+            destinationBlend_ = BlendFactor(value, destinationBlend_);
+            break;
+        // The device never culls (the game wants none), has no lighting (its vertices carry no
+        // normals, so the ambient colour has nothing to light) and no multisampled target.
+        case RenderState::CullMode:
+        case RenderState::Lighting:
+        case RenderState::Ambient:
+        case RenderState::MultisampleAntialias:
+            break;
+    }
+}
+
+bool GlDevice::BeginScene() {
+    if (inScene_) return false;
+    inScene_ = true;
+    return true;
+}
+
+void GlDevice::EndScene() {
+    batch_->Flush();
+    inScene_ = false;
+}
+
+void GlDevice::Clear(bool target, uint32_t argb, float depth) {
+    batch_->Flush();
+    if (ViewportIsEmpty()) return;
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    if (target) {
+        glClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glClearDepth(std::clamp(depth, 0.0f, 1.0f));
+    glClear(mask);
+    CheckGlErrors("clearing");
+}
+
+void GlDevice::SetViewport(const Viewport& viewport) {
+    const Viewport clipped = ClipToTarget(viewport, target_->Width(), target_->Height());
+    if (clipped.x == viewport_.x && clipped.y == viewport_.y && clipped.width == viewport_.width &&
+        clipped.height == viewport_.height && clipped.minZ == viewport_.minZ &&
+        clipped.maxZ == viewport_.maxZ) {
+        return;
+    }
+    // Waiting vertices were mapped into the old viewport and are confined to it.
+    batch_->Flush();
+    viewport_ = clipped;
+    ApplyViewport();
+}
+
+void GlDevice::ApplyViewport() const {
+    // GL counts rows from the bottom.
+    const GLint x = static_cast<GLint>(viewport_.x);
+    const GLint y = target_->Height() - static_cast<GLint>(viewport_.y + viewport_.height);
+    const GLsizei width = static_cast<GLsizei>(viewport_.width);
+    const GLsizei height = static_cast<GLsizei>(viewport_.height);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void GlDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
+    switch (kind) {
+        case TransformKind::World:
+            world_ = matrix;
+            break;
+        case TransformKind::View:
+            view_ = matrix;
+            break;
+        case TransformKind::Projection:
+            projection_ = matrix;
+            break;
+    }
+    transformStale_ = true;
+}
+
+VertexBuffer* GlDevice::CreateVertexBuffer(uint32_t bytes, VertexFormat) {
+    if (bytes == 0) return nullptr;
+    std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[bytes]);
+    if (!storage) return nullptr;
+    auto* buffer = new GlVertexBuffer(*this, std::move(storage), bytes);
+    buffers_.insert(buffer);
+    return buffer;
+}
+
+void GlDevice::SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes, uint32_t stride) {
+    stream_ = static_cast<GlVertexBuffer*>(buffer);
+    streamOffset_ = offsetBytes;
+    streamStride_ = stride;
+}
+
+void GlDevice::SetVertexFormat(VertexFormat format) {
+    format_ = format;
+}
+
+void GlDevice::SetTexture(Texture* texture) {
+    texture_ = static_cast<GlTexture*>(texture);
+}
+
+BatchState GlDevice::GameDrawState() const {
+    return {depthTest_, alphaBlend_, sourceBlend_, destinationBlend_,
+            texture_ != nullptr ? texture_->Slot().array : 0};
+}
+
+void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) {
+    if (stream_ == nullptr || primitiveCount == 0 || ViewportIsEmpty()) return;
+    const uint32_t vertexBytes = VertexBytes(format_);
+    const uint64_t corners = uint64_t{primitiveCount} + 2;
+    const uint64_t first = streamOffset_ + uint64_t{startVertex} * streamStride_;
+    // A draw that would read past the buffer is dropped, as a checking device refuses it.
+    if (streamStride_ < vertexBytes ||
+        first + (corners - 1) * streamStride_ + vertexBytes > stream_->Size()) {
+        return;
+    }
+    corners_.resize(corners);
+    const uint8_t* source = stream_->Bytes() + first;
+    const CornerStyle style{texture_ != nullptr ? texture_->Slot().layer : NoPicture,
+                            texture_ != nullptr};
+    if (format_ == VertexFormat::Cube) {
+        if (transformStale_) {
+            worldViewProjection_ = MatrixMultiply(MatrixMultiply(world_, view_), projection_);
+            transformStale_ = false;
+        }
+        TransformCubeVertices(source, streamStride_, corners, worldViewProjection_, viewport_,
+                              style, corners_.data());
+    } else {
+        TransformScreenVertices(source, streamStride_, corners, viewport_, style, corners_.data());
+    }
+    BatchVertex* triangles = batch_->Append(GameDrawState(), size_t{primitiveCount} * 3);
+    StripToTriangles(corners_.data(), primitiveCount, triangles);
+    SendBatchUnlessBatching();
+}
+
+void GlDevice::SendBatchUnlessBatching() {
+    if (!batching_) batch_->Flush();
+}
+
+void GlDevice::DrawTextQuads(const PictureSlot& atlas, const std::vector<TextQuad>& quads,
+                             uint32_t argb) {
+    if (quads.empty() || ViewportIsEmpty()) return;
+    const BatchState textState{false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, atlas.array};
+    BatchVertex* out = batch_->Append(textState, quads.size() * 6);
+    for (const TextQuad& quad : quads) {
+        const auto corner = [&](int32_t x, int32_t y, float u, float v) {
+            return FlatScreenCorner(static_cast<float>(x), static_cast<float>(y), u, v, argb,
+                                    atlas.layer, viewport_);
+        };
+        const BatchVertex topLeft = corner(quad.left, quad.top, quad.u0, quad.v0);
+        const BatchVertex topRight = corner(quad.right, quad.top, quad.u1, quad.v0);
+        const BatchVertex bottomLeft = corner(quad.left, quad.bottom, quad.u0, quad.v1);
+        const BatchVertex bottomRight = corner(quad.right, quad.bottom, quad.u1, quad.v1);
+        for (const BatchVertex& vertex :
+             {topLeft, topRight, bottomLeft, topRight, bottomRight, bottomLeft}) {
+            *out++ = vertex;
+        }
+    }
+    SendBatchUnlessBatching();
+}
+
+void GlDevice::Present() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (window == nullptr) {
+        batch_->Flush();
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    PresentTo(width, height);
+    SDL_GL_SwapWindow(window);
+}
+
+void GlDevice::PresentTo(int32_t drawableWidth, int32_t drawableHeight) {
+    batch_->Flush();
+    target_->PresentScaled(drawableWidth, drawableHeight);
+    batch_->Rebind();
+    ApplyViewport();
+}
+
+void GlDevice::ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) {
+    batch_->Flush();
+    target_->ReadPixels(rgba);
+    target_->Bind();
+    width = target_->Width();
+    height = target_->Height();
+}
+
+void GlDevice::SetBatching(bool batching) {
+    batch_->Flush();
+    batching_ = batching;
+}
+
+Texture* GlDevice::CreateTexture(const DdsImage& image) {
+    std::string error;
+    if (!IsWellFormedChain(image, error)) {
+        std::fprintf(stderr, "morvek: cannot make a texture: %s\n", error.c_str());
+        return nullptr;
+    }
+    const std::vector<DdsLevel> madeHere = MissingMipLevels(image);
+    std::vector<const DdsLevel*> chain;
+    for (const DdsLevel& level : image.levels) chain.push_back(&level);
+    for (const DdsLevel& level : madeHere) chain.push_back(&level);
+    const std::optional<PictureSlot> slot = pictures_->Store(chain, Sampling::Smooth);
+    if (!slot) {
+        std::fprintf(stderr, "morvek: cannot make a texture: no room in GL for %d x %d\n",
+                     image.levels[0].width, image.levels[0].height);
+        return nullptr;
+    }
+    auto* texture = new GlTexture(*this, *slot);
+    textures_.insert(texture);
+    return texture;
+}
+
+Font* GlDevice::CreateFont(const FontDesc& desc) {
+    TtfFont* font = TtfFont::Create(*this, desc);
+    if (font != nullptr) fonts_.insert(font);
+    return font;
+}
+
+void GlDevice::Forget(GlVertexBuffer* buffer) {
+    if (stream_ == buffer) stream_ = nullptr;
+    buffers_.erase(buffer);
+}
+
+void GlDevice::Forget(GlTexture* texture) {
+    if (texture_ == texture) texture_ = nullptr;
+    pictures_->Free(texture->Slot());
+    textures_.erase(texture);
+}
+
+void GlDevice::Forget(TtfFont* font) {
+    fonts_.erase(font);
+}

@@ -1,0 +1,20 @@
+// Checking a decoded picture's mip chain and completing it down to 1 x 1.
+//
+// The file's own levels are used as they are. A file with fewer levels gets the rest made here
+// by averaging 2 x 2 blocks, as the game's original texture loader did for a file without a
+// chain; making them on the CPU keeps GL's slow first mipmap generation off the load.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dds.h"
+
+// Whether `image` is a usable chain: at least one level, each a non-empty picture half the size
+// of the last (rounded down, at least 1) whose pixel bytes match its size. Says why not in
+// `error`.
+bool IsWellFormedChain(const DdsImage& image, std::string& error);
+
+// The levels that follow the last one of a well-formed `image`, down to 1 x 1; empty when its
+// chain is already complete.
+std::vector<DdsLevel> MissingMipLevels(const DdsImage& image);

@@ -1,0 +1,63 @@
+// The device's objects under misuse: released while in use, read past their end, or made from
+// a malformed picture. Each must fail cleanly and draw nothing it should not.
+#include <gtest/gtest.h>
+
+#include "gl/gl_pixel_test.h"
+#include "platform/dds.h"
+
+namespace {
+
+using DeviceObjects = GlPixelTest;
+
+TEST_F(DeviceObjects, ReleasedTextureAndBufferAreNoLongerDrawnFrom) {
+    Texture* texture = device().CreateTexture(DdsImage{{{1, 1, {255, 0, 0, 255}}}});
+    ASSERT_NE(texture, nullptr);
+    device().SetTexture(texture);
+    texture->Release();
+    // Released while set: the draw falls back to the vertex colour alone.
+    UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFF00FF00));
+    device().DrawTriangleStrip(0, 2);
+    EXPECT_EQ(ReadPicture().At(4, 4), 0x00FF00u);
+
+    VertexBuffer* buffer = device().CreateVertexBuffer(4 * 28, VertexFormat::Screen);
+    ASSERT_NE(buffer, nullptr);
+    device().SetStreamSource(buffer, 0, 28);
+    buffer->Release();
+    device().Clear(true, 0xFF000000, 1.0f);
+    device().DrawTriangleStrip(0, 2);
+    EXPECT_EQ(ReadPicture().Count(0, 0, 0, Width, Height), Width * Height);
+}
+
+TEST_F(DeviceObjects, DrawsReachingPastTheBufferAreDropped) {
+    UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFFFFFFFF));  // 4 corners
+    device().DrawTriangleStrip(1, 2);                      // would need corners 1 to 4
+    device().DrawTriangleStrip(0, 3);                      // would need 5 corners
+    EXPECT_EQ(ReadPicture().Count(0, 0, 0, Width, Height), Width * Height);
+    EXPECT_EQ(device().CreateVertexBuffer(0, VertexFormat::Cube), nullptr);
+}
+
+TEST_F(DeviceObjects, MalformedPicturesMakeNoTextureAndSayWhy) {
+    struct Case {
+        const char* what;
+        DdsImage image;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no levels", {}, "no picture"},
+        {"short pixels", {{{2, 2, std::vector<uint8_t>(12)}}}, "wrong pixel count in mip level 0"},
+        {"level not half the last",
+         {{{4, 4, std::vector<uint8_t>(64)}, {1, 1, std::vector<uint8_t>(4)}}},
+         "bad size of mip level 1"},
+        {"level past 1 x 1",
+         {{{1, 1, std::vector<uint8_t>(4)}, {1, 1, std::vector<uint8_t>(4)}}},
+         "bad size of mip level 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(device().CreateTexture(c.image), nullptr);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.reason), std::string::npos);
+    }
+}
+
+}  // namespace
