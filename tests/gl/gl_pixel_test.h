@@ -55,6 +55,8 @@ class GlPixelTest : public ::testing::Test {
     // fixture after the test.
     void UseCorners(const std::vector<CubeCorner>& corners);
     void UseCorners(const std::vector<ScreenCorner>& corners);
+    // The buffer the last UseCorners made.
+    VertexBuffer* LastBuffer() const { return buffers_.back(); }
     // A texture of one level (the device completes its chain), or of the levels given.
     Texture* MakeTexture(int32_t width, int32_t height, const std::vector<uint32_t>& argbPixels);
     Texture* MakeTexture(const DdsImage& image);
