@@ -132,7 +132,7 @@ TEST_F(GeneratedFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
         if (path.find("interface") != std::string::npos) {
             int slot = std::stoi(path.substr(path.rfind("interface") + 9));
             if (slot >= 2 && slot <= 9) return {MenuItemWidth, MenuItemHeight, true};
-            return {ScreenWidth, ScreenHeight, false};
+            return {ScreenTextureWidth, ScreenTextureHeight, false};
         }
         if (path.find("backgrounds") != std::string::npos)
             return {BackgroundWidth, BackgroundHeight, false};

@@ -13,7 +13,7 @@ namespace {
 // The game view, in fractions of the view area: a panel a tenth of the width wide at the left,
 // a strip as high as that along the bottom with ten square preview cells (the next piece at
 // the right end), and the playfield in the rest.
-constexpr double W = ScreenWidth, H = ScreenHeight;
+constexpr double W = LayoutWidth, H = LayoutHeight;
 constexpr double Tenth = W / 10;
 constexpr double StripTop = H - Tenth;
 
@@ -118,7 +118,7 @@ void DrawPreviewStrip(cairo_t* cr) {
 }  // namespace
 
 RgbaImage GameViewBackdropTexture() {
-    Canvas canvas(ScreenWidth, ScreenHeight);
+    ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawFieldSurround(cr);
     DrawStatistics(cr);

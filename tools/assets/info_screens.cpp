@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double W = ScreenWidth, H = ScreenHeight;
+constexpr double W = LayoutWidth, H = LayoutHeight;
 constexpr double PanelLeft = 150, PanelTop = 250, PanelWidth = W - 300, PanelHeight = 780;
 
 // The heading, the page dots and the hint for turning pages and going back.
@@ -40,7 +40,7 @@ struct KeyRow {
 }  // namespace
 
 RgbaImage HowToPlayPageTexture() {
-    Canvas canvas(ScreenWidth, ScreenHeight);
+    ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawPageFrame(canvas, "How to play", 0);
     const KeyRow rows[] = {
@@ -69,7 +69,7 @@ RgbaImage HowToPlayPageTexture() {
 }
 
 RgbaImage ScoringPageTexture() {
-    Canvas canvas(ScreenWidth, ScreenHeight);
+    ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawPageFrame(canvas, "Scoring", 1);
     constexpr double TextLeft = PanelLeft + 330, Body = 38;
@@ -122,7 +122,7 @@ RgbaImage ScoringPageTexture() {
 }
 
 RgbaImage BestScoreBackdropTexture() {
-    Canvas canvas(ScreenWidth, ScreenHeight);
+    ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
     DrawHeading(canvas, "Best score", W / 2, 300, 120);
@@ -144,7 +144,7 @@ RgbaImage BestScoreBackdropTexture() {
 }
 
 RgbaImage LoadingScreenTexture() {
-    Canvas canvas(ScreenWidth, ScreenHeight);
+    ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
     DrawCornerPiles(cr);

@@ -12,31 +12,31 @@ constexpr const char* ItemLabels[MenuItemCount] = {"New game", "Best score", "Op
 
 // Where the game puts the item quads, as fractions of the view (x from 702/2000 to 1292/2000
 // of the width; the first item's top at 1/3 - 35/1024 of the height, each item a tenth high).
-constexpr double ItemsLeft = ScreenWidth * 702.0 / 2000, ItemsRight = ScreenWidth * 1292.0 / 2000;
-constexpr double ItemsTop = ScreenHeight * (1.0 / 3 - 35.0 / 1024);
-constexpr double ItemsBottom = ItemsTop + ScreenHeight * 0.4;
+constexpr double ItemsLeft = LayoutWidth * 702.0 / 2000, ItemsRight = LayoutWidth * 1292.0 / 2000;
+constexpr double ItemsTop = LayoutHeight * (1.0 / 3 - 35.0 / 1024);
+constexpr double ItemsBottom = ItemsTop + LayoutHeight * 0.4;
 
 // Two pieces on their way down to the piles in the corners.
 void DrawFallingPieces(cairo_t* cr) {
     constexpr CubeCell LeftPiece[] = {{0, 0, 4, 'R'}, {1, 0, 4, 'A'}, {0, 1, 4, 'E'}};
     constexpr CubeCell RightPiece[] = {{0, 0, 0, 'V'}, {1, 0, 0, 'K'}};
     DrawCubeGroup(cr, LeftPiece, 3, 150, 590, 80);
-    DrawCubeGroup(cr, RightPiece, 2, ScreenWidth - 300, 380, 80);
+    DrawCubeGroup(cr, RightPiece, 2, LayoutWidth - 300, 380, 80);
 }
 
 }  // namespace
 
 RgbaImage MenuBackdropTexture() {
-    Canvas canvas(ScreenWidth, ScreenHeight);
+    ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
     DrawCornerPiles(cr);
     DrawFallingPieces(cr);
-    DrawCubeWord(cr, "Morvek", ScreenWidth / 2, 120, 128);
+    DrawCubeWord(cr, "Morvek", LayoutWidth / 2, 120, 128);
     DrawPanel(cr, ItemsLeft - 50, ItemsTop - 30, ItemsRight - ItemsLeft + 100,
               ItemsBottom - ItemsTop + 60);
-    DrawKeyHints(cr, {{{"Up", "Down"}, "Choose"}, {{"Enter"}, "Confirm"}}, ScreenWidth / 2,
-                 ScreenHeight - 110, 56);
+    DrawKeyHints(cr, {{{"Up", "Down"}, "Choose"}, {{"Enter"}, "Confirm"}}, LayoutWidth / 2,
+                 LayoutHeight - 110, 56);
     return canvas.Pixels();
 }
 

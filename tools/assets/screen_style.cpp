@@ -9,8 +9,13 @@
 #include "assets/palette.h"
 #include "assets/random.h"
 
+ScreenCanvas::ScreenCanvas() : Canvas(ScreenTextureWidth, ScreenTextureHeight) {
+    cairo_scale(Context(), double(ScreenTextureWidth) / LayoutWidth,
+                double(ScreenTextureHeight) / LayoutHeight);
+}
+
 void DrawScreenBackdrop(cairo_t* cr) {
-    constexpr double W = ScreenWidth, H = ScreenHeight;
+    constexpr double W = LayoutWidth, H = LayoutHeight;
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, H);
     AddStop(sky, 0, Scheme::Night);
     AddStop(sky, 0.55, Scheme::Deep);
@@ -141,9 +146,9 @@ void DrawCornerPiles(cairo_t* cr) {
     constexpr CubeCell RightPile[] = {{-1, 0, 3, 'H'}, {0, 0, 2, 'V'}, {1, 0, 2, 'E'},
                                       {2, 0, 4, 'A'},  {1, 1, 2, 'R'}, {2, 1, 4, 'K'},
                                       {2, 2, 0, 'M'}};
-    constexpr double Floor = ScreenHeight - 40, Size = 92;
+    constexpr double Floor = LayoutHeight - 40, Size = 92;
     DrawCubeGroup(cr, LeftPile, 7, 40, Floor, Size);
-    DrawCubeGroup(cr, RightPile, 7, ScreenWidth - 330, Floor, Size);
+    DrawCubeGroup(cr, RightPile, 7, LayoutWidth - 330, Floor, Size);
 }
 
 void DrawCubeWord(cairo_t* cr, const std::string& word, double x, double y, double size) {

@@ -8,9 +8,18 @@
 
 #include "assets/canvas.h"
 
-// The full-view pictures are stretched over the game's 4:3 view area. At this size they are
-// drawn at about one texel per pixel on a 1920 x 1080 desktop.
-inline constexpr int ScreenWidth = 1600, ScreenHeight = 1200;
+// The full-view pictures are stretched over the game's 4:3 view area. They are laid out in
+// units of a 1600 x 1200 grid and drawn at 1280 x 960 pixels: close to one texel per pixel on
+// the common desktops, and quick to load (a 1600 x 1200 set costs the loading screen a third
+// more time for little to see).
+inline constexpr int LayoutWidth = 1600, LayoutHeight = 1200;
+inline constexpr int ScreenTextureWidth = 1280, ScreenTextureHeight = 960;
+
+// A canvas of the full-view size whose user space is in layout units.
+class ScreenCanvas : public Canvas {
+  public:
+    ScreenCanvas();
+};
 
 // Night blue with a faint starfield and a glow behind the middle.
 void DrawScreenBackdrop(cairo_t* cr);
