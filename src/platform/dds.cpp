@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/dds_blocks.h"
+#include "platform/dds_dx10.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ uint32_t ReadU32(const uint8_t* data, size_t offset) {
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-// Where each 8-bit channel sits in a 32-bit pixel; alpha is 255 when the format has none.
+// Where each 8-bit channel sits in a 24- or 32-bit pixel; alpha is 255 when the format has none.
 struct ChannelShifts {
     int red = 0, green = 0, blue = 0, alpha = 0;
     bool hasAlpha = false;
@@ -69,6 +70,8 @@ struct DdsLayout {
     bool compressed = false;
     BlockFormat blocks = BlockFormat::Dxt1;
     ChannelShifts channels;
+    int64_t pixelBytes = 4;       // uncompressed: 3 or 4
+    size_t dataAt = HeaderBytes;  // after the DX10 extension when there is one
     int64_t width = 0, height = 0;
     int32_t levelCount = 1;
 };
@@ -79,7 +82,7 @@ int64_t LevelSide(int64_t side, int32_t level) {
 
 uint64_t LevelBytes(const DdsLayout& layout, int32_t level) {
     const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
-    if (!layout.compressed) return static_cast<uint64_t>(w * h * 4);
+    if (!layout.compressed) return static_cast<uint64_t>(w * h * layout.pixelBytes);
     return static_cast<uint64_t>((w + 3) / 4 * ((h + 3) / 4)) * BlockBytes(layout.blocks);
 }
 
@@ -89,27 +92,46 @@ uint64_t DataBytes(const DdsLayout& layout) {
     return total;
 }
 
-std::optional<int> ByteShift(uint32_t mask) {
-    for (int shift = 0; shift < 32; shift += 8) {
+std::optional<int> ByteShift(uint32_t mask, int pixelBits) {
+    for (int shift = 0; shift < pixelBits; shift += 8) {
         if (mask == 0xFFu << shift) return shift;
     }
     return std::nullopt;
 }
 
-// Uncompressed pixels of 32 bits whose channels each fill a byte of their own, in any order.
-bool ReadChannelMasks(const uint8_t* data, ChannelShifts& channels) {
-    const auto red = ByteShift(ReadU32(data, RedMaskField));
-    const auto green = ByteShift(ReadU32(data, GreenMaskField));
-    const auto blue = ByteShift(ReadU32(data, BlueMaskField));
-    const uint32_t alphaMask = ReadU32(data, AlphaMaskField);
-    const bool hasAlpha = (ReadU32(data, PixelFlagsField) & AlphaPixels) != 0 && alphaMask != 0;
-    const auto alpha = hasAlpha ? ByteShift(alphaMask) : std::optional<int>(0);
+struct ChannelMasks {
+    uint32_t red = 0, green = 0, blue = 0, alpha = 0;  // no alpha mask: no alpha
+};
+
+// Uncompressed pixels of 24 or 32 bits whose channels each fill a byte of their own, in any
+// order.
+bool ReadChannelMasks(const ChannelMasks& masks, int pixelBits, ChannelShifts& channels) {
+    const auto red = ByteShift(masks.red, pixelBits);
+    const auto green = ByteShift(masks.green, pixelBits);
+    const auto blue = ByteShift(masks.blue, pixelBits);
+    const bool hasAlpha = masks.alpha != 0;
+    const auto alpha = hasAlpha ? ByteShift(masks.alpha, pixelBits) : std::optional<int>(0);
     if (!red || !green || !blue || !alpha) return false;
     uint32_t bytesUsed = 1u << *red | 1u << *green | 1u << *blue;
     if (hasAlpha) bytesUsed |= 1u << *alpha;
     if (std::popcount(bytesUsed) != (hasAlpha ? 4 : 3)) return false;
     channels = {*red, *green, *blue, *alpha, hasAlpha};
     return true;
+}
+
+bool ReadDx10PixelFormat(const uint8_t* data, size_t size, DdsLayout& layout, std::string& error) {
+    if (size < HeaderBytes + Dx10HeaderBytes) {
+        error = "truncated header";
+        return false;
+    }
+    Dx10PixelFormat format;
+    if (!ReadDx10Header(data + HeaderBytes, format, error)) return false;
+    layout.dataAt = HeaderBytes + Dx10HeaderBytes;
+    layout.compressed = format.compressed;
+    layout.blocks = format.blocks;
+    return format.compressed ||
+           ReadChannelMasks({format.redMask, format.greenMask, format.blueMask, format.alphaMask},
+                            32, layout.channels);
 }
 
 std::string FourCcText(uint32_t code) {
@@ -121,10 +143,11 @@ std::string FourCcText(uint32_t code) {
     return text;
 }
 
-bool ReadPixelFormat(const uint8_t* data, DdsLayout& layout, std::string& error) {
+bool ReadPixelFormat(const uint8_t* data, size_t size, DdsLayout& layout, std::string& error) {
     const uint32_t flags = ReadU32(data, PixelFlagsField);
     if (flags & FourCcPixels) {
         const uint32_t code = ReadU32(data, FourCcField);
+        if (code == FourCc("DX10")) return ReadDx10PixelFormat(data, size, layout, error);
         layout.compressed = true;
         if (code == FourCc("DXT1")) {
             layout.blocks = BlockFormat::Dxt1;
@@ -138,8 +161,14 @@ bool ReadPixelFormat(const uint8_t* data, DdsLayout& layout, std::string& error)
         }
         return true;
     }
-    if ((flags & RgbPixels) && ReadU32(data, BitCountField) == 32 &&
-        ReadChannelMasks(data, layout.channels)) {
+    const uint32_t bits = ReadU32(data, BitCountField);
+    // An alpha mask counts only with the flag that says the pixels have alpha.
+    const ChannelMasks masks{ReadU32(data, RedMaskField), ReadU32(data, GreenMaskField),
+                             ReadU32(data, BlueMaskField),
+                             (flags & AlphaPixels) ? ReadU32(data, AlphaMaskField) : 0};
+    if ((flags & RgbPixels) && (bits == 24 || bits == 32) &&
+        ReadChannelMasks(masks, static_cast<int>(bits), layout.channels)) {
+        layout.pixelBytes = bits / 8;
         return true;
     }
     error = "unsupported pixel format";
@@ -191,15 +220,19 @@ bool ParseHeader(const uint8_t* data, size_t size, DdsLayout& layout, std::strin
     }
     // Some writers set the count flag with a count of 0 for a single picture.
     layout.levelCount = std::max<int32_t>(1, static_cast<int32_t>(mipMaps));
-    return ReadPixelFormat(data, layout, error);
+    return ReadPixelFormat(data, size, layout, error);
 }
 
 DdsLevel DecodeUncompressed(const uint8_t* source, int64_t width, int64_t height,
-                            const ChannelShifts& channels) {
+                            const DdsLayout& layout) {
+    const ChannelShifts& channels = layout.channels;
     DdsLevel level{static_cast<int32_t>(width), static_cast<int32_t>(height), {}};
     level.rgba.resize(static_cast<size_t>(width * height * 4));
-    for (size_t i = 0; i < level.rgba.size(); i += 4) {
-        const uint32_t pixel = ReadU32(source, i);
+    for (size_t i = 0; i < level.rgba.size(); i += 4, source += layout.pixelBytes) {
+        uint32_t pixel = 0;
+        for (int64_t byte = 0; byte < layout.pixelBytes; ++byte) {
+            pixel |= static_cast<uint32_t>(source[byte]) << (8 * byte);
+        }
         level.rgba[i] = static_cast<uint8_t>(pixel >> channels.red);
         level.rgba[i + 1] = static_cast<uint8_t>(pixel >> channels.green);
         level.rgba[i + 2] = static_cast<uint8_t>(pixel >> channels.blue);
@@ -240,7 +273,7 @@ bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& e
     DdsLayout layout;
     if (!ParseHeader(data, data != nullptr ? size : 0, layout, error)) return false;
     DdsImage decoded;
-    uint64_t offset = HeaderBytes;
+    uint64_t offset = layout.dataAt;
     for (int32_t level = 0; level < layout.levelCount; ++level) {
         const uint64_t bytes = LevelBytes(layout, level);
         if (bytes > size - offset) {
@@ -250,7 +283,7 @@ bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& e
         const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
         decoded.levels.push_back(layout.compressed
                                      ? DecodeCompressed(data + offset, w, h, layout.blocks)
-                                     : DecodeUncompressed(data + offset, w, h, layout.channels));
+                                     : DecodeUncompressed(data + offset, w, h, layout));
         offset += bytes;
     }
     image = std::move(decoded);
@@ -269,7 +302,8 @@ bool ReadDdsFile(const char* path, DdsImage& image, std::string& error) {
                                 : std::string("cannot open: ") + std::strerror(errno);
         return false;
     }
-    std::vector<uint8_t> bytes(HeaderBytes);
+    // Enough for the header and a DX10 extension; a shorter file without one is still whole.
+    std::vector<uint8_t> bytes(HeaderBytes + Dx10HeaderBytes);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     if (std::ferror(file.get())) return ReadFailed(error);
     DdsLayout layout;
@@ -277,7 +311,7 @@ bool ReadDdsFile(const char* path, DdsImage& image, std::string& error) {
     // Read only what the header describes, in steps, so a short file costs no more memory than
     // it holds however large its header claims to be.
     constexpr size_t Step = size_t{1} << 20;
-    const uint64_t wanted = HeaderBytes + DataBytes(layout);
+    const uint64_t wanted = layout.dataAt + DataBytes(layout);
     while (!std::feof(file.get()) && bytes.size() < wanted) {
         const size_t start = bytes.size();
         bytes.resize(start + static_cast<size_t>(std::min<uint64_t>(Step, wanted - start)));

@@ -14,8 +14,9 @@ struct DdsImage {
     std::vector<DdsLevel> levels;  // level 0 is the full picture, then each mip level
 };
 
-// Reads a DDS file: uncompressed 32-bit (with or without alpha, either channel order) and the
-// block-compressed DXT1, DXT3 and DXT5 formats. On failure returns false and says why in `error`
+// Reads a DDS file: uncompressed 24-bit and 32-bit (with or without alpha, any order of the
+// channels) and the block-compressed DXT1, DXT3 and DXT5 formats, described by the classic
+// header or by its DX10 extension. On failure returns false and says why in `error`
 // ("file not found", "truncated mip level 3" ...), without the path.
 bool ReadDdsFile(const char* path, DdsImage& image, std::string& error);
 bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& error);

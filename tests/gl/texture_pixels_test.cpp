@@ -2,8 +2,14 @@
 // mip chain, and a chain the file leaves short completed by averaging.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "gl/gl_pixel_test.h"
 #include "platform/dds.h"
+#include "platform/dds_file_builder.h"
+#include "platform/texture_file.h"
 
 namespace {
 
@@ -86,6 +92,35 @@ TEST_F(TexturePixels, MinifiedTexturesSampleTheirMipChain) {
             EXPECT_NEAR(int(got >> shift & 0xFF), int(c.onePixel >> shift & 0xFF), 1);
         }
     }
+}
+
+TEST_F(TexturePixels, TextureFilesLoadIntoTheDeviceOrFailWithAReason) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "gl_dds";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return (folder / name).string();
+    };
+    // 4 x 4 of DXT1 in one block of 565 green.
+    const std::vector<uint8_t> green =
+        dds_test::DdsFile(4, 4, 0, dds_test::Dxt1, {0xE0, 0x07, 0xE0, 0x07, 0, 0, 0, 0});
+    std::string error;
+    Texture* texture = LoadTextureFile(device(), write("green.dds", green).c_str(), error);
+    ASSERT_NE(texture, nullptr) << error;
+    device().SetTexture(texture);
+    UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFFFFFFFF));
+    device().DrawTriangleStrip(0, 2);
+    EXPECT_EQ(ReadPicture().At(4, 4), 0x00FF00u);
+    device().SetTexture(nullptr);
+    texture->Release();
+
+    const std::string truncated =
+        write("truncated.dds", std::vector<uint8_t>(green.begin(), green.end() - 1));
+    EXPECT_EQ(LoadTextureFile(device(), truncated.c_str(), error), nullptr);
+    EXPECT_EQ(error, "truncated mip level 0");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

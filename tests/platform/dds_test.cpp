@@ -212,8 +212,8 @@ TEST(DdsErrors, DamagedHeadersAndShortDataFailWithAReason) {
         {changed(Caps2At, 0x200000), "volume textures are not supported"},
         {withDepth(4), "volume textures are not supported"},
         {[] {
-             Bytes b = DdsFile(1, 1, 0, X8R8G8B8, {0, 0, 0});
-             PutU32(b, BitCountAt, 24);
+             Bytes b = DdsFile(1, 1, 0, X8R8G8B8, {0, 0});
+             PutU32(b, BitCountAt, 16);
              return b;
          }(),
          "unsupported pixel format"},
