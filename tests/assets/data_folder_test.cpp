@@ -86,44 +86,45 @@ std::set<std::string> DeclaredDataFiles() {
     return files;
 }
 
-// Two runs of the generator, shared by the tests of this file.
-class GeneratedFolder : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        first_ = NewFolder();
-        second_ = NewFolder();
-        ASSERT_EQ(RunGenerator({first_.string()}), 0);
-        ASSERT_EQ(RunGenerator({second_.string()}), 0);
-    }
-    static void TearDownTestSuite() {
-        fs::remove_all(first_);
-        fs::remove_all(second_);
-    }
-    static fs::path first_, second_;
-};
+// The data folder the build made, which the game runs with.
+const fs::path BuiltFolder = MORVEK_GAME_DIR;
 
-fs::path GeneratedFolder::first_, GeneratedFolder::second_;
+// The data files present under the folder: its record file and the game's binary, which live
+// there too, are not among them.
+std::set<std::string> DataFilesUnder(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const char* part : {"Textures", "Sounds"})
+        for (const auto& entry : fs::recursive_directory_iterator(folder / part))
+            if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).string());
+    return files;
+}
 
-TEST_F(GeneratedFolder, WritesExactlyTheFilesTheGameOpens) {
-    EXPECT_EQ(FilesUnder(first_), GameDataFiles());
+TEST(BuiltFolder, HoldsExactlyTheFilesTheGameOpens) {
+    EXPECT_EQ(DataFilesUnder(BuiltFolder), GameDataFiles());
     EXPECT_EQ(DeclaredDataFiles(), GameDataFiles());
+    EXPECT_TRUE(fs::is_regular_file(BuiltFolder / BestScoreFile));
+}
+
+// A fresh run writes the very bytes the build wrote, and nothing else.
+TEST(BuiltFolder, IsWhatEveryRunWrites) {
+    fs::path fresh = NewFolder();
+    ASSERT_EQ(RunGenerator({fresh.string()}), 0);
+    EXPECT_EQ(FilesUnder(fresh), GameDataFiles());
+    for (const std::string& file : GameDataFiles())
+        EXPECT_TRUE(Bytes(fresh / file) == Bytes(BuiltFolder / file)) << file;
+    fs::remove_all(fresh);
 }
 
 // The budget of the whole folder, which keeps downloads and the loading screen short.
-TEST_F(GeneratedFolder, FitsIn24Megabytes) {
+TEST(BuiltFolder, FitsIn24Megabytes) {
     uintmax_t total = 0;
-    for (const std::string& file : GameDataFiles()) total += fs::file_size(first_ / file);
+    for (const std::string& file : GameDataFiles()) total += fs::file_size(BuiltFolder / file);
     EXPECT_LT(total, 24u * 1024 * 1024);
-}
-
-TEST_F(GeneratedFolder, IsTheSameOnEveryRun) {
-    for (const std::string& file : GameDataFiles())
-        EXPECT_TRUE(Bytes(first_ / file) == Bytes(second_ / file)) << file;
 }
 
 // Each texture decodes with the game's reader at the size it was drawn, with a full mip
 // chain, opaque where it fills the view and with transparency where it must blend.
-TEST_F(GeneratedFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
+TEST(BuiltFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
     struct Expected {
         int width, height;
         bool transparent;
@@ -143,7 +144,7 @@ TEST_F(GeneratedFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
     for (const TextureFile& file : TextureFiles()) {
         DdsImage image;
         std::string error;
-        ASSERT_TRUE(ReadDdsFile((first_ / file.path).c_str(), image, error))
+        ASSERT_TRUE(ReadDdsFile((BuiltFolder / file.path).c_str(), image, error))
             << file.path << ": " << error;
         Expected want = expected(file.path);
         EXPECT_EQ(image.levels[0].width, want.width) << file.path;
@@ -159,12 +160,12 @@ TEST_F(GeneratedFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
 
 // The game multiplies a letter face by the piece's colour: on every colour the face must stay
 // light and its letter dark, or some pieces cannot be read.
-TEST_F(GeneratedFolder, LettersStandOutOnEveryPieceColour) {
+TEST(BuiltFolder, LettersStandOutOnEveryPieceColour) {
     for (int letter = 0; letter < 8; ++letter) {
         std::string path = "Textures/LETTERS_tex/letter" + std::to_string(letter) + ".dds";
         DdsImage image;
         std::string error;
-        ASSERT_TRUE(ReadDdsFile((first_ / path).c_str(), image, error)) << error;
+        ASSERT_TRUE(ReadDdsFile((BuiltFolder / path).c_str(), image, error)) << error;
         const DdsLevel& face = image.levels[0];
         for (uint32_t colour : PieceColourValues) {
             double tint[3] = {(colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
@@ -181,18 +182,12 @@ TEST_F(GeneratedFolder, LettersStandOutOnEveryPieceColour) {
     }
 }
 
-TEST_F(GeneratedFolder, TheMusicIsACompleteMidiFile) {
+TEST(BuiltFolder, TheMusicIsACompleteMidiFile) {
     SmfFile file;
     std::string error;
-    ASSERT_TRUE(ReadSmf(Bytes(first_ / MusicTrackFile), file, error)) << error;
+    ASSERT_TRUE(ReadSmf(Bytes(BuiltFolder / MusicTrackFile), file, error)) << error;
     EXPECT_GE(SmfSeconds(file), 60.0);
     EXPECT_LE(SmfSeconds(file), 120.0);
-}
-
-TEST_F(GeneratedFolder, TheBuildMadeTheGameFolder) {
-    std::set<std::string> present = FilesUnder(MORVEK_GAME_DIR);
-    for (const std::string& file : GameDataFiles()) EXPECT_TRUE(present.count(file)) << file;
-    EXPECT_TRUE(present.count(BestScoreFile));
 }
 
 // The record file: written holding 0 when missing, and never touched when anything is there.
