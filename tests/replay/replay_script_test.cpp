@@ -8,7 +8,7 @@ namespace {
 ReplayScript Parsed(const std::string& text) {
     ReplayScript script;
     ReplayScriptError error;
-    EXPECT_TRUE(ParseReplayScript(text, script, error)) << error.line << ": " << error.what;
+    EXPECT_TRUE(ParseReplayScript(text, false, script, error)) << error.line << ": " << error.what;
     return script;
 }
 
@@ -96,10 +96,19 @@ TEST(ReplayScript, RefusesWithTheLineAndWhatIsWrong) {
     for (const Case& c : cases) {
         ReplayScript script;
         ReplayScriptError error;
-        EXPECT_FALSE(ParseReplayScript(c.script, script, error)) << c.script;
+        EXPECT_FALSE(ParseReplayScript(c.script, false, script, error)) << c.script;
         EXPECT_EQ(error.line, c.line) << c.script;
         EXPECT_EQ(error.what, c.what) << c.script;
     }
+}
+
+TEST(ReplayScript, TakesShotsWhenTheToolDrawsWithOpenGl) {
+    ReplayScript script;
+    ReplayScriptError error;
+    ASSERT_TRUE(ParseReplayScript("idle\nshot menu.png\n", true, script, error)) << error.what;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[1].kind, ReplayCommandKind::Shot);
+    EXPECT_EQ(script.commands[1].file, "menu.png");
 }
 
 TEST(ReplayScript, AnAtAfterTheFirstEventSetsTheClockThere) {

@@ -10,6 +10,8 @@
 //   # best-score TEXT           the best-score file holds TEXT before the run ("none": no file)
 //   # without PATH              this game file is left out of the folder
 //   # real-game-files           the textures and the track are the build's own (GAME_FOLDER)
+//   # with-gl                   the tool runs with --gl
+//   # expect-png FILE W H       after the run, FILE is a PNG picture of W x H pixels
 // The folder holds a 1 x 1 picture for each of the 29 textures, a small track and the
 // best-score file "0" unless the script says otherwise.
 //
@@ -68,6 +70,7 @@ struct Scenario {
     std::vector<std::string> omitted;
     std::string bestScore = "0";
     bool realGameFiles = false;
+    bool withGl = false;
     int32_t exitStatus = 0;
     int32_t failures = 0;
 };
@@ -137,19 +140,24 @@ bool ReadScenario(const fs::path& script, Scenario& scenario) {
             scenario.omitted.push_back(rest);
         } else if (kind == "real-game-files") {
             scenario.realGameFiles = true;
+        } else if (kind == "with-gl") {
+            scenario.withGl = true;
+        } else if (kind == "expect-png") {
+            scenario.expectations.push_back({line, kind, rest, dumps});
         }
     }
     return true;
 }
 
-int32_t RunTool(const char* tool, const fs::path& script, const fs::path& folder) {
+int32_t RunTool(const char* tool, const fs::path& script, const fs::path& folder, bool withGl) {
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(folder.c_str()) != 0 || !std::freopen("stdout.txt", "w", stdout) ||
             !std::freopen("stderr.txt", "w", stderr)) {
             _exit(127);
         }
-        execl(tool, tool, script.c_str(), static_cast<char*>(nullptr));
+        execl(tool, tool, script.c_str(), withGl ? "--gl" : static_cast<char*>(nullptr),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -204,6 +212,27 @@ void CheckPinnedDumps(Scenario& scenario, const fs::path& pinned, const std::str
     }
 }
 
+// A PNG file opens with its signature and the IHDR chunk: width and height, big-endian.
+void CheckPng(Scenario& scenario, const Expectation& e, const fs::path& folder) {
+    std::istringstream words(e.text);
+    std::string file;
+    uint32_t width = 0, height = 0;
+    words >> file >> width >> height;
+    const std::string bytes = Content(folder / file);
+    const auto at = [&](size_t offset) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+        return value;
+    };
+    const bool png = bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 &&
+                     bytes.compare(12, 4, "IHDR") == 0;
+    if (!png || at(16) != width || at(20) != height) {
+        Fail(scenario, e.line,
+             file + " is not a PNG of " + std::to_string(width) + " x " + std::to_string(height) +
+                 (png ? " but " + std::to_string(at(16)) + " x " + std::to_string(at(20)) : ""));
+    }
+}
+
 void Check(Scenario& scenario, const fs::path& script, const fs::path& folder, int32_t status) {
     const std::string output = Content(folder / "stdout.txt");
     const std::vector<std::string> dumps = Lines(output);
@@ -237,6 +266,8 @@ void Check(Scenario& scenario, const fs::path& script, const fs::path& folder, i
                          std::to_string(Occurrences(said, e.text)) + " times, expected " +
                          std::to_string(wanted) + ":\n" + said);
             }
+        } else if (e.kind == "expect-png") {
+            CheckPng(scenario, e, folder);
         } else {
             const std::string path = e.text.substr(0, e.text.find(' '));
             const std::string wanted = e.text.substr(path.size() + 1);
@@ -285,7 +316,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path tool = fs::absolute(argv[1]);
-    Check(scenario, script, folder, RunTool(tool.c_str(), script, folder));
+    Check(scenario, script, folder, RunTool(tool.c_str(), script, folder, scenario.withGl));
     if (scenario.failures > 0) {
         std::fprintf(stderr, "%s: %d failed; the run is kept in %s\n", argv[2], scenario.failures,
                      folder.c_str());

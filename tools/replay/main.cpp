@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/offscreen_gl.h"
 #include "replay_run.h"
 #include "replay_script.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 // Script errors, and anything else that stops the tool before the game runs.
 constexpr int ScriptErrorStatus = 2;
+
+// The off-screen context of --gl lives as long as the process: tearing it down leaves memory
+// in the GL driver that nothing frees, and the leak checker of the sanitizer build reports it.
+OffscreenGl* OffscreenDrawing = nullptr;
 
 int Usage() {
     std::fprintf(stderr, "usage: morvek-replay SCRIPT [--gl]\n");
@@ -52,10 +57,6 @@ int main(int argc, char** argv) {
         }
     }
     if (scriptPath == nullptr) return Usage();
-    if (gl) {
-        std::fprintf(stderr, "morvek-replay: --gl needs the OpenGL device, not in this build\n");
-        return ScriptErrorStatus;
-    }
 
     std::string text, reason;
     if (!ReadScript(scriptPath, text, reason)) {
@@ -64,9 +65,15 @@ int main(int argc, char** argv) {
     }
     ReplayScript script;
     ReplayScriptError error;
-    if (!ParseReplayScript(text, script, error)) {
+    if (!ParseReplayScript(text, gl, script, error)) {
         std::fprintf(stderr, "line %d: %s\n", error.line, error.what.c_str());
         return ScriptErrorStatus;
+    }
+    // Shots are named from where the tool was started, before it enters the files folder.
+    for (ReplayCommand& command : script.commands) {
+        if (command.kind == ReplayCommandKind::Shot) {
+            command.file = std::filesystem::absolute(command.file).string();
+        }
     }
     if (!script.filesFolder.empty()) {
         // The folder is named relative to the script, wherever the tool is started from.
@@ -78,6 +85,16 @@ int main(int argc, char** argv) {
             return ScriptErrorStatus;
         }
     }
-    RunReplayScript(script, stdout);
-    return 0;
+    if (gl) {
+        std::string glError;
+        OffscreenDrawing = CreateOffscreenGl(script.screenWidth, script.screenHeight, glError);
+        if (OffscreenDrawing == nullptr) {
+            std::fprintf(stderr, "morvek-replay: --gl: %s\n", glError.c_str());
+            return ScriptErrorStatus;
+        }
+    }
+    Device* drawWith = OffscreenDrawing != nullptr ? &OffscreenDevice(*OffscreenDrawing) : nullptr;
+    const bool shotsWritten = RunReplayScript(script, stdout, drawWith);
+    // A shot that could not be written was named on stderr; the run does not pass as a success.
+    return shotsWritten ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 // Running a replay script: the real start-up and main loop on the simulated platform.
 #include "replay_run.h"
 
+#include <vector>
+
 #include "platform/messages.h"
+#include "platform/sdl/offscreen_gl.h"
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
@@ -14,6 +17,8 @@ namespace {
 // lives here.
 int64_t Iterations = 0;
 bool LoopEnded = false;
+Device* ShotDevice = nullptr;
+bool ShotsWritten = true;
 
 // Once the loop has ended, nothing runs any more.
 void Iterate() {
@@ -51,6 +56,18 @@ void Dump(FILE* dumps) {
     const ReplayMusicCounts counts{music.plays, music.stops, music.playing};
     std::fprintf(dumps, "%s\n", DumpState(Iterations, LoopEnded, counts).c_str());
     std::fflush(dumps);
+}
+
+// The real device's picture holds the last frame presented.
+void TakeShot(const ReplayCommand& command) {
+    std::vector<uint8_t> rgba;
+    int32_t width = 0, height = 0;
+    if (ReadBackFrame(*ShotDevice, rgba, width, height) &&
+        WritePng(command.file.c_str(), rgba, width, height)) {
+        return;
+    }
+    std::fprintf(stderr, "line %d: cannot write %s\n", command.line, command.file.c_str());
+    ShotsWritten = false;
 }
 
 void DeliverTimer(const ReplayCommand& command) {
@@ -99,12 +116,18 @@ void RunCommand(const ReplayCommand& command, FILE* dumps) {
         case ReplayCommandKind::Dump:
             Dump(dumps);
             break;
+        case ReplayCommandKind::Shot:
+            TakeShot(command);
+            break;
     }
 }
 
 }  // namespace
 
-void RunReplayScript(const ReplayScript& script, FILE* dumps) {
+bool RunReplayScript(const ReplayScript& script, FILE* dumps, Device* drawWith) {
+    ShotDevice = drawWith;
+    // Set before the game makes its device, so every object has its real counterpart.
+    sim::ForwardDeviceCallsTo(drawWith);
     sim::Reset();
     // Long runs render many frames: only the last one's calls are kept.
     sim::KeepLastFrameOnly(true);
@@ -113,4 +136,5 @@ void RunReplayScript(const ReplayScript& script, FILE* dumps) {
     StartGame(script.seed);
     for (const ReplayCommand& command : script.commands) RunCommand(command, dumps);
     FinishGame();
+    return ShotsWritten;
 }

@@ -12,7 +12,7 @@ enum class Role {
     Header,           // sets the script's start; only before the first event
     HeaderOrCommand,  // a header command before the first event, a command after it
     Command,          // becomes a command of `kind`
-    NeedsGl,          // needs the OpenGL device, which this build lacks
+    NeedsGl,          // a command of `kind` that needs the OpenGL device
 };
 
 struct CommandSyntax {
@@ -38,7 +38,7 @@ const CommandSyntax CommandSyntaxes[] = {
     {"wait", "wait MS", Arguments::Number, Role::Command, ReplayCommandKind::Wait},
     {"frames", "frames N", Arguments::Number, Role::Command, ReplayCommandKind::Frames},
     {"dump", "dump", Arguments::None, Role::Command, ReplayCommandKind::Dump},
-    {"shot", "shot FILE", Arguments::Word, Role::NeedsGl},
+    {"shot", "shot FILE", Arguments::Word, Role::NeedsGl, ReplayCommandKind::Shot},
 };
 
 constexpr int32_t MaximumScreenSide = 16384;
@@ -57,6 +57,7 @@ int32_t ArgumentCount(Arguments arguments) {
 }
 
 struct ReaderState {
+    bool shotsAllowed;
     ReplayScript& script;
     ReplayScriptError& error;
     int32_t line = 0;
@@ -125,7 +126,7 @@ bool ReadHeaderCommand(ReaderState& state, const std::vector<std::string>& token
 
 bool ReadCommand(ReaderState& state, const CommandSyntax& syntax,
                  const std::vector<std::string>& tokens) {
-    ReplayCommand command{syntax.kind, state.line, 0};
+    ReplayCommand command{syntax.kind, state.line, 0, {}};
     switch (syntax.arguments) {
         case Arguments::KeyAndCode:
             if (tokens[1] != "down" && tokens[1] != "up") {
@@ -140,6 +141,9 @@ bool ReadCommand(ReaderState& state, const CommandSyntax& syntax,
             break;
         case Arguments::Number:
             if (!ReadNumber(state, syntax.name, tokens[1], command.value)) return false;
+            break;
+        case Arguments::Word:
+            command.file = tokens[1];
             break;
         default:
             break;
@@ -168,7 +172,10 @@ bool ReadLine(ReaderState& state, const std::vector<std::string>& tokens) {
             if (state.inHeader) return ReadHeaderCommand(state, tokens);
             return ReadCommand(state, *syntax, tokens);
         case Role::NeedsGl:
-            return Fail(state, "\"" + name + "\" needs the tool started with --gl");
+            if (!state.shotsAllowed) {
+                return Fail(state, "\"" + name + "\" needs the tool started with --gl");
+            }
+            break;
         case Role::Command:
             break;
     }
@@ -185,9 +192,10 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 }  // namespace
 
-bool ParseReplayScript(const std::string& text, ReplayScript& script, ReplayScriptError& error) {
+bool ParseReplayScript(const std::string& text, bool shotsAllowed, ReplayScript& script,
+                       ReplayScriptError& error) {
     script = ReplayScript{};
-    ReaderState state{script, error, 0, true, {}};
+    ReaderState state{shotsAllowed, script, error, 0, true, {}};
     std::istringstream in(text);
     for (std::string content; std::getline(in, content);) {
         ++state.line;

@@ -19,12 +19,14 @@ enum class ReplayCommandKind {
     Wait,    // value: milliseconds
     Frames,  // value: the number of idle iterations
     Dump,
+    Shot,  // file: the PNG to write
 };
 
 struct ReplayCommand {
     ReplayCommandKind kind;
     int32_t line;  // in the script, from 1
     uint32_t value = 0;
+    std::string file;
 };
 
 struct ReplayScript {
@@ -41,6 +43,7 @@ struct ReplayScriptError {
     std::string what;
 };
 
-// Reads a whole script; false on the first error, described in `error`. This build has no
-// OpenGL device, so `shot`, which needs one, is an error.
-bool ParseReplayScript(const std::string& text, ReplayScript& script, ReplayScriptError& error);
+// Reads a whole script; false on the first error, described in `error`. `shotsAllowed` says
+// whether the tool draws with the OpenGL device, which `shot` needs.
+bool ParseReplayScript(const std::string& text, bool shotsAllowed, ReplayScript& script,
+                       ReplayScriptError& error);
