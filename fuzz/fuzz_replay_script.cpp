@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t lines = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     ReplayScript script;
     ReplayScriptError error;
-    if (!ParseReplayScript(text, script, error)) {
+    if (!ParseReplayScript(text, true, script, error)) {
         if (error.line < 1 || error.line > lines || error.what.empty()) std::abort();
         return 0;
     }
