@@ -36,6 +36,8 @@ std::string Describe(const TranslatedEvent& translated) {
             return "ignore";
         case EventAction::ToggleFullScreen:
             return "toggle";
+        case EventAction::Repaint:
+            return "repaint";
         case EventAction::Deliver:
             break;
     }
@@ -139,16 +141,17 @@ TEST(EventTranslation, AltEnterBelongsToTheFramework) {
     for (const Case& c : cases) EXPECT_EQ(TranslateAll(c.events), c.expected) << c.story;
 }
 
-TEST(EventTranslation, FocusChangesAreActivationAndTheEndIsQuit) {
+TEST(EventTranslation, FocusIsActivationAWindowToShowIsARepaintAndTheEndIsQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     // The application starts active; SDL's own close event is followed by SDL_QUIT.
-    EXPECT_EQ(TranslateAll({Window(SDL_WINDOWEVENT_FOCUS_GAINED),
-                            Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_LOST),
-                            Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_EXPOSED),
-                            motion, Window(SDL_WINDOWEVENT_CLOSE), quit}),
-              (std::vector<std::string>{"ignore", "inactive", "ignore", "active", "ignore",
-                                        "ignore", "ignore", "quit"}));
+    EXPECT_EQ(
+        TranslateAll({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_FOCUS_LOST),
+                      Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+                      Window(SDL_WINDOWEVENT_EXPOSED), Window(SDL_WINDOWEVENT_SIZE_CHANGED),
+                      Window(SDL_WINDOWEVENT_MOVED), motion, Window(SDL_WINDOWEVENT_CLOSE), quit}),
+        (std::vector<std::string>{"ignore", "inactive", "ignore", "active", "repaint", "repaint",
+                                  "ignore", "ignore", "ignore", "quit"}));
 }

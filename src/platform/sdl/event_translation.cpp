@@ -47,6 +47,22 @@ TranslatedEvent TranslateKeyUp(const SDL_KeyboardEvent& key, InputTracking& trac
     return KeyMessage(MessageKind::KeyUp, key.keysym);
 }
 
+TranslatedEvent TranslateWindowEvent(const SDL_WindowEvent& window, InputTracking& tracking) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return ActivationChange(false, tracking);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return ActivationChange(true, tracking);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            return {EventAction::Repaint, {}};
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 TranslatedEvent TranslateEvent(const SDL_Event& event, InputTracking& tracking) {
@@ -61,13 +77,7 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, InputTracking& tracking) 
         case SDL_KEYUP:
             return TranslateKeyUp(event.key, tracking);
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                return ActivationChange(false, tracking);
-            }
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                return ActivationChange(true, tracking);
-            }
-            return {};
+            return TranslateWindowEvent(event.window, tracking);
         default:
             return {};
     }

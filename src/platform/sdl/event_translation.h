@@ -15,6 +15,7 @@ enum class EventAction {
     Ignore,            // nothing for the game
     Deliver,           // hand `message` to the game
     ToggleFullScreen,  // Alt+Enter: the framework switches between full screen and a window
+    Repaint,           // the window was uncovered, resized or shown: its picture must be redrawn
 };
 
 struct TranslatedEvent {

@@ -4,12 +4,14 @@
 #include <SDL_video.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/framework.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/frame_recorder.h"
 
 struct FrameworkState {
     std::string title;  // the window's, also the caption of the framework's error boxes
@@ -18,9 +20,10 @@ struct FrameworkState {
     bool cursorShownInFullScreen = true;
     bool cursorClippedInFullScreen = false;
 
-    Device* device = nullptr;
-    BackBufferDesc backBuffer;  // the off-screen target, sized once at creation
-    bool deviceUsable = false;  // the game accepted the device and made its objects
+    Device* glDevice = nullptr;
+    std::unique_ptr<FrameRecorder> device;  // the game draws through it onto glDevice
+    BackBufferDesc backBuffer;              // the off-screen target, sized once at creation
+    bool deviceUsable = false;              // the game accepted the device and made its objects
     bool createdCallbackRan = false;
     bool resetCallbackRan = false;  // since the last lost callback
 
@@ -33,7 +36,8 @@ struct FrameworkState {
     bool idlePassPaced = true;  // the last idle pass waited for its frame slot or presented
 
     InputTracking input;
-    bool quitPending = false;  // after a failure the framework cannot recover from
+    bool repaintNeeded = false;  // the window lost its picture: present it again
+    bool quitPending = false;    // after a failure the framework cannot recover from
     int32_t exitCode = 0;
 };
 

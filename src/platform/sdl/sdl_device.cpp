@@ -57,7 +57,7 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
         FailFramework("Could not create the device: there is no window.");
         return false;
     }
-    if (framework.device != nullptr) DestroyDevice();
+    if (framework.glDevice != nullptr) DestroyDevice();
 
     const DeviceCandidate candidate{FormatX8R8G8B8, FormatX8R8G8B8, false};
     if (accept != nullptr && !accept(candidate)) {
@@ -76,11 +76,12 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
     if (settings.windowed) SwitchWindowMode(false);
 
     if (framework.context == nullptr && !MakeContext(framework)) return false;
-    framework.device = CreateGlDevice(settings.width, settings.height);
-    if (framework.device == nullptr) {
+    framework.glDevice = CreateGlDevice(settings.width, settings.height);
+    if (framework.glDevice == nullptr) {
         FailFramework("Could not create the device: the OpenGL driver lacks what it needs.");
         return false;
     }
+    framework.device = std::make_unique<FrameRecorder>(*framework.glDevice);
     framework.backBuffer = BackBufferDesc{settings.width, settings.height};
 
     const FrameworkCallbacks& callbacks = RegisteredCallbacks();
@@ -97,7 +98,7 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
 }
 
 Device* CurrentDevice() {
-    return Framework().deviceUsable ? Framework().device : nullptr;
+    return Framework().deviceUsable ? Framework().device.get() : nullptr;
 }
 
 // The GL device renders without multisampling.
@@ -113,6 +114,7 @@ void DestroyDevice() {
     }
     framework.createdCallbackRan = false;
     framework.deviceUsable = false;
-    if (framework.device != nullptr) DestroyGlDevice(framework.device);
-    framework.device = nullptr;
+    framework.device.reset();
+    if (framework.glDevice != nullptr) DestroyGlDevice(framework.glDevice);
+    framework.glDevice = nullptr;
 }

@@ -34,7 +34,7 @@ void RenderOneFrame() {
     if (minimised) return;  // nothing would be seen
 
     framework.clock.Advance(now / 1000.0);
-    Device& device = *framework.device;
+    FrameRecorder& device = *framework.device;
     const FrameworkCallbacks& callbacks = RegisteredCallbacks();
     if (callbacks.frameTick != nullptr) {
         callbacks.frameTick(device, framework.clock.TimeSeconds(),
@@ -44,9 +44,13 @@ void RenderOneFrame() {
         callbacks.frameDraw(device, framework.clock.TimeSeconds(),
                             framework.clock.ElapsedSeconds());
     }
+    // A frame that repeats the picture on screen needs no presenting, unless the window lost it.
+    const bool pictureChanged = device.SendFrame();
+    if (!pictureChanged && !framework.repaintNeeded) return;
+    framework.repaintNeeded = false;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(framework.window, &drawableWidth, &drawableHeight);
-    PresentGlDevice(device, drawableWidth, drawableHeight);
+    PresentGlDevice(*framework.glDevice, drawableWidth, drawableHeight);
     SDL_GL_SwapWindow(framework.window);
 }
 

@@ -18,6 +18,7 @@ bool TakeInput(Message& message) {
     while (SDL_PollEvent(&event) == 1) {
         const TranslatedEvent translated = TranslateEvent(event, framework.input);
         if (translated.action == EventAction::ToggleFullScreen) ToggleFullScreen();
+        if (translated.action == EventAction::Repaint) framework.repaintNeeded = true;
         if (translated.action == EventAction::Deliver) {
             message = translated.message;
             return true;
