@@ -21,7 +21,7 @@ size_t WrittenFrames(const std::filesystem::path& file) {
 }
 
 double Loudness(const std::filesystem::path& file, size_t first, size_t last) {
-    // A stretch not yet written is no evidence of silence.
+    // An empty or unwritten stretch is no evidence of silence.
     if (last <= first) return NAN;
     std::ifstream stream(file, std::ios::binary);
     stream.seekg(first * BytesPerFrame);
@@ -31,6 +31,16 @@ double Loudness(const std::filesystem::path& file, size_t first, size_t last) {
     double sum = 0.0;
     for (int16_t sample : samples) sum += double(sample) * sample;
     return std::sqrt(sum / samples.size());
+}
+
+long long FirstSoundingFrame(const std::filesystem::path& file, size_t from) {
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(from * BytesPerFrame);
+    int16_t frame[2];
+    for (size_t index = from; stream.read(reinterpret_cast<char*>(frame), sizeof frame); ++index) {
+        if (frame[0] != 0 || frame[1] != 0) return static_cast<long long>(index);
+    }
+    return -1;
 }
 
 bool WaitForFrames(const std::filesystem::path& file, size_t frame) {

@@ -15,9 +15,12 @@ inline size_t FramesAfter(size_t frame, double seconds) {
 }
 
 // Root mean square of the samples of both channels from frame `first` up to frame `last`, on
-// the 16-bit scale (silence 0, a full-scale square wave 32767); NaN when the driver has not
-// written all of them yet, so a missing stretch never passes for a quiet one.
+// the 16-bit scale (silence 0, a full-scale square wave 32767); NaN for an empty stretch or one
+// the driver has not written in full, so a missing stretch never passes for a quiet one.
 double Loudness(const std::filesystem::path& file, size_t first, size_t last);
+
+// The first frame from `from` on with a sample other than 0, or -1 when all are silent.
+long long FirstSoundingFrame(const std::filesystem::path& file, size_t from);
 
 // Sleeps until the driver has written `frame` frames; false if that takes more than 30 s.
 bool WaitForFrames(const std::filesystem::path& file, size_t frame);
