@@ -46,6 +46,22 @@ TEST_F(DevicePixels, ScreenQuadsAreConfinedToTheViewport) {
     EXPECT_EQ(picture.Count(Red, 0, 0, Width, Height), 20 * 10);
 }
 
+TEST_F(DevicePixels, StripsJoinedByRepeatedCornersDrawEachPartAlone) {
+    // Two quads in one strip, the second starting after the last corner of the first and its
+    // own first corner are repeated; the joining triangles have no area.
+    std::vector<ScreenCorner> strip = ScreenQuad(10, 10, 20, 20, 0.5f, 0xFFFF0000);
+    const std::vector<ScreenCorner> second = ScreenQuad(40, 10, 60, 30, 0.5f, 0xFFFF0000);
+    strip.push_back(strip.back());
+    strip.push_back(second.front());
+    strip.insert(strip.end(), second.begin(), second.end());
+    UseCorners(strip);
+    device().DrawTriangleStrip(0, static_cast<uint32_t>(strip.size() - 2));
+    const Picture picture = ReadPicture();
+    EXPECT_EQ(picture.Count(Red, 10, 10, 20, 20), 10 * 10);
+    EXPECT_EQ(picture.Count(Red, 40, 10, 60, 30), 20 * 20);
+    EXPECT_EQ(picture.Count(Red, 0, 0, Width, Height), 10 * 10 + 20 * 20);
+}
+
 TEST_F(DevicePixels, PictureDrawnOneToOneShowsEachTexelOnItsPixel) {
     const std::vector<uint32_t> texels = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF,
                                           0xFF00FFFF, 0xFFFF00FF, 0xFFFFFF00, 0xFF808080};

@@ -25,3 +25,7 @@ void DestroyGlDevice(Device* device) {
 void SetGlDeviceBatching(Device& device, bool batching) {
     static_cast<GlDevice&>(device).SetBatching(batching);
 }
+
+void FinishGlDevice(Device& device) {
+    static_cast<GlDevice&>(device).Finish();
+}

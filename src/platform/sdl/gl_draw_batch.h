@@ -34,6 +34,8 @@ class DrawBatch {
     // Room for `count` vertices drawn in `state`, valid until the next call; the pending run is
     // sent first when it cannot take them.
     BatchVertex* Append(const BatchState& state, size_t count);
+    // Gives back the last `count` vertices of the last Append, left unwritten.
+    void GiveBack(size_t count) { pending_.resize(pending_.size() - count); }
     // Sends the pending run to GL.
     void Flush();
     // Call before the texture array `pictures` is written or deleted: pending vertices that

@@ -132,7 +132,13 @@ void GlDevice::Clear(bool target, uint32_t argb, float depth) {
         mask |= GL_COLOR_BUFFER_BIT;
     }
     glClearDepth(std::clamp(depth, 0.0f, 1.0f));
+    // Without a scissor a clear of the whole target is a fast clear; a scissored one is drawn.
+    const bool wholeTarget = viewport_.x == 0 && viewport_.y == 0 &&
+                             viewport_.width == static_cast<uint32_t>(target_->Width()) &&
+                             viewport_.height == static_cast<uint32_t>(target_->Height());
+    if (wholeTarget) glDisable(GL_SCISSOR_TEST);
     glClear(mask);
+    if (wholeTarget) glEnable(GL_SCISSOR_TEST);
     CheckGlErrors("clearing");
 }
 
@@ -227,7 +233,8 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
         TransformScreenVertices(source, streamStride_, corners, viewport_, style, corners_.data());
     }
     BatchVertex* triangles = batch_->Append(GameDrawState(), size_t{primitiveCount} * 3);
-    StripToTriangles(corners_.data(), primitiveCount, triangles);
+    const uint32_t kept = StripToTriangles(corners_.data(), primitiveCount, triangles);
+    batch_->GiveBack(size_t{primitiveCount - kept} * 3);
     SendBatchUnlessBatching();
 }
 
@@ -287,6 +294,11 @@ void GlDevice::ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& 
 void GlDevice::SetBatching(bool batching) {
     batch_->Flush();
     batching_ = batching;
+}
+
+void GlDevice::Finish() {
+    batch_->Flush();
+    glFinish();
 }
 
 Texture* GlDevice::CreateTexture(const DdsImage& image) {

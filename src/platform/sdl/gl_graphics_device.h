@@ -49,6 +49,8 @@ class GlDevice final : public Device {
     void ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height);
     // When off, every draw goes to GL on its own: the plain form the batch is checked against.
     void SetBatching(bool batching);
+    // Sends the batch and waits for GL to finish drawing.
+    void Finish();
 
     // For fonts: their glyph atlases live among the pictures, and their text joins the batch.
     TextureArrays& Pictures() { return *pictures_; }

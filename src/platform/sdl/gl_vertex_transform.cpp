@@ -26,6 +26,10 @@ glm::vec2 ToViewport(float x, float y, const Viewport& viewport) {
         1.0f - (y - static_cast<float>(viewport.y)) * 2.0f / static_cast<float>(viewport.height)};
 }
 
+bool SamePlace(const BatchVertex& a, const BatchVertex& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w;
+}
+
 uint32_t CornerColour(uint32_t argb, const CornerStyle& style) {
     return style.opaqueVertexAlpha ? argb | 0xFF000000u : argb;
 }
@@ -76,15 +80,21 @@ void TransformScreenVertices(const uint8_t* source, uint32_t stride, size_t coun
     }
 }
 
-void StripToTriangles(const BatchVertex* corners, uint32_t triangles, BatchVertex* out) {
-    for (uint32_t t = 0; t < triangles; ++t, out += 3) {
+uint32_t StripToTriangles(const BatchVertex* corners, uint32_t triangles, BatchVertex* out) {
+    uint32_t written = 0;
+    for (uint32_t t = 0; t < triangles; ++t) {
+        const BatchVertex &a = corners[t], &b = corners[t + 1], &c = corners[t + 2];
+        if (SamePlace(a, b) || SamePlace(b, c) || SamePlace(a, c)) continue;
         // Every other triangle of a strip is listed with its first two corners swapped, which
         // keeps all of them wound the same way.
         const bool odd = (t & 1) != 0;
-        out[0] = corners[odd ? t + 1 : t];
-        out[1] = corners[odd ? t : t + 1];
-        out[2] = corners[t + 2];
+        out[0] = odd ? b : a;
+        out[1] = odd ? a : b;
+        out[2] = c;
+        out += 3;
+        ++written;
     }
+    return written;
 }
 
 BatchVertex FlatScreenCorner(float x, float y, float u, float v, uint32_t argb, int32_t layer,

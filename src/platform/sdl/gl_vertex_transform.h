@@ -32,8 +32,10 @@ void TransformCubeVertices(const uint8_t* source, uint32_t stride, size_t count,
 void TransformScreenVertices(const uint8_t* source, uint32_t stride, size_t count,
                              const Viewport& viewport, const CornerStyle& style, BatchVertex* out);
 
-// Writes the `triangles` triangles of the strip `corners` as a plain list, 3 corners each.
-void StripToTriangles(const BatchVertex* corners, uint32_t triangles, BatchVertex* out);
+// Writes the `triangles` triangles of the strip `corners` as a plain list, 3 corners each, and
+// returns how many it wrote: triangles with a corner repeated, as strips joined into one have
+// between their parts, cover nothing and are left out.
+uint32_t StripToTriangles(const BatchVertex* corners, uint32_t triangles, BatchVertex* out);
 
 // One corner of a flat quad in render-target pixels (no depth, no perspective), as text is.
 BatchVertex FlatScreenCorner(float x, float y, float u, float v, uint32_t argb, int32_t layer,
