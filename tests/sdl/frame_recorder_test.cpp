@@ -180,16 +180,36 @@ TEST_F(FrameRecorderTest, AFrameReachesTheTargetInTheOrderTheGameDrewIt) {
     EXPECT_TRUE(sent);
 }
 
-TEST_F(FrameRecorderTest, ARepeatedPictureIsSentOnceMoreThenNoLonger) {
+TEST_F(FrameRecorderTest, ARepeatedPictureIsNotSentAgain) {
     bool sent = false;
     Frame({});
-    // Once more, so that what the frame reads of the device before setting it is settled.
+    // The first frame started from a device of unknown state, the second from the one it left.
     EXPECT_EQ(Frame({}, &sent), FrameOnTarget);
-    EXPECT_TRUE(sent);
     for (int repeat = 0; repeat < 3; ++repeat) {
         EXPECT_TRUE(Frame({}, &sent).empty());
         EXPECT_FALSE(sent);
     }
+    FrameContent changed;
+    changed.text = "59 fps";
+    Frame(changed, &sent);
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(Frame(changed, &sent).empty()) << "a change costs one frame";
+}
+
+TEST_F(FrameRecorderTest, TheSameCommandsFromAnotherDeviceStateAreSent) {
+    // Each frame clears the viewport the one before it left, then sets another.
+    const auto clearThenSet = [this](uint32_t width) {
+        target.log.clear();
+        recorder.Clear(true, 0, 1.0f);
+        recorder.SetViewport(Viewport{0, 0, width, 10, 0.0f, 1.0f});
+        return recorder.SendFrame();
+    };
+    clearThenSet(640);
+    clearThenSet(640);
+    EXPECT_FALSE(clearThenSet(640));
+    EXPECT_TRUE(clearThenSet(320));
+    EXPECT_TRUE(clearThenSet(320)) << "its clear falls on the 320 viewport, not the 640 one";
+    EXPECT_FALSE(clearThenSet(320));
 }
 
 TEST_F(FrameRecorderTest, AnyChangeOfThePictureIsSent) {
@@ -202,8 +222,8 @@ TEST_F(FrameRecorderTest, AnyChangeOfThePictureIsSent) {
     camera.cameraX = 0.5f;
     text.text = "59 fps";
     const Case cases[] = {{"a vertex byte", vertex}, {"a transform", camera}, {"a text", text}};
+    Frame({});
     for (const Case& c : cases) {
-        Frame({});
         Frame({});
         bool sent = false;
         EXPECT_FALSE(Frame(c.content, &sent).empty()) << c.change;
@@ -227,6 +247,7 @@ TEST_F(FrameRecorderTest, ARefusedSceneDrawsNothingAndTheNextFrameIsSent) {
 }
 
 TEST_F(FrameRecorderTest, PresentSendsWhatIsRecordedAndTheNextFrameIsSentWhatever) {
+    Frame({});
     Frame({});
     Frame({});
     target.log.clear();

@@ -21,21 +21,28 @@ FrameRecorder::~FrameRecorder() {
 }
 
 bool FrameRecorder::SendFrame() {
-    const bool repeatsLast = lastSentValid_ && recording_ == lastSent_;
-    // A frame is dropped only once its twin has been drawn from the state the frame itself
-    // leaves: whatever it reads of the device before setting it is then what it would find.
-    const bool send = !repeatsLast || !lastSentSettled_;
-    if (send) {
-        lastSentSettled_ = repeatsLast;
-        // A refused scene drew nothing; the frame after it is sent whatever it holds.
-        lastSentValid_ = Replay(recording_);
-    }
+    // The same commands from the same state draw the picture that is on screen already.
+    const bool repeatsLast =
+        lastSentValid_ && recording_ == lastSent_ && startState_ == lastStartState_;
+    // A refused scene drew nothing, so what the device holds is not known: the frame after
+    // it is sent whatever it holds.
+    if (!repeatsLast) lastSentValid_ = Replay(recording_);
+    lastStartState_ = startState_;
+    AdvanceState(recording_);
     std::swap(lastSent_, recording_);
     recording_.clear();
     ++frameNumber_;
     buffersMadeInFrame_ = 0;
     DisposeFinished();
-    return send;
+    return !repeatsLast;
+}
+
+void FrameRecorder::AdvanceState(const std::vector<RecordedCommand>& commands) {
+    if (!lastSentValid_) {
+        startState_.Forget();
+        return;
+    }
+    for (const RecordedCommand& command : commands) startState_.Apply(command);
 }
 
 bool FrameRecorder::Replay(const std::vector<RecordedCommand>& commands) {
@@ -152,9 +159,11 @@ void FrameRecorder::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCo
 }
 
 void FrameRecorder::Present() {
-    Replay(recording_);
+    lastSentValid_ = Replay(recording_);
+    AdvanceState(recording_);
     recording_.clear();
     DisposeFinished();
+    // The screen now shows something other than the last frame.
     lastSentValid_ = false;
     target_.Present();
 }

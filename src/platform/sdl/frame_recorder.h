@@ -18,8 +18,8 @@ class FrameRecorder final : public Device {
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
 
-    // Ends the frame recorded since the last call: replays it onto the target, and returns true,
-    // unless it repeats the frames on screen, which draw the same picture.
+    // Ends the frame recorded since the last call: replays it onto the target and returns true,
+    // unless it repeats the frame on screen.
     bool SendFrame();
 
     // Recorded: the target sees these when the frame is sent. BeginScene always lets the game
@@ -51,13 +51,16 @@ class FrameRecorder final : public Device {
   private:
     // Replays `commands` onto the target; false when the target refused the scene.
     bool Replay(const std::vector<RecordedCommand>& commands);
+    // The device's state once `commands` are sent; unknown after a refused scene.
+    void AdvanceState(const std::vector<RecordedCommand>& commands);
     void DisposeFinished();
 
     Device& target_;
     std::vector<RecordedCommand> recording_;
     std::vector<RecordedCommand> lastSent_;  // the last frame, sent or dropped as its twin
     bool lastSentValid_ = false;             // false: the next frame is sent whatever it holds
-    bool lastSentSettled_ = false;           // the last frame sent repeated the one before it
+    DeviceState startState_;                 // the state the frame being recorded starts from
+    DeviceState lastStartState_;             // the one the last frame started from
     uint64_t lastObjectId_ = 0;
     uint64_t frameNumber_ = 0;
     uint32_t buffersMadeInFrame_ = 0;

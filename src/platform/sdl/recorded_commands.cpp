@@ -93,3 +93,19 @@ void RecordedFont::DrawText(const char* text, int32_t length, const TextRect& re
 void RecordedFont::Release() {
     recorder_.Dispose(std::unique_ptr<RecordedObject>(this));
 }
+
+void DeviceState::Apply(const RecordedCommand& command) {
+    if (const auto* state = std::get_if<RenderStateCommand>(&command)) {
+        slots_[static_cast<size_t>(state->state)] = command;
+    } else if (const auto* transform = std::get_if<TransformCommand>(&command)) {
+        slots_[TransformSlot + static_cast<size_t>(transform->kind)] = command;
+    } else if (std::holds_alternative<ViewportCommand>(command)) {
+        slots_[ViewportSlot] = command;
+    } else if (std::holds_alternative<StreamSourceCommand>(command)) {
+        slots_[StreamSlot] = command;
+    } else if (std::holds_alternative<VertexFormatCommand>(command)) {
+        slots_[FormatSlot] = command;
+    } else if (std::holds_alternative<TextureCommand>(command)) {
+        slots_[TextureSlot] = command;
+    }
+}

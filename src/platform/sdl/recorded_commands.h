@@ -5,7 +5,9 @@
 // objects by a name that does not change from frame to frame (never by address).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -174,3 +176,23 @@ using RecordedCommand =
                  ViewportCommand, TransformCommand, MakeBufferCommand, FillBufferCommand,
                  ReleaseBufferCommand, StreamSourceCommand, VertexFormatCommand, TextureCommand,
                  DrawCommand, TextCommand>;
+
+// What a frame leaves set on the device for the next one: the last command of each setting.
+// A slot is empty while unknown. Two frames with the same commands draw the same picture when
+// they start from the same state.
+class DeviceState {
+  public:
+    void Apply(const RecordedCommand& command);
+    void Forget() { slots_ = {}; }
+    bool operator==(const DeviceState&) const = default;
+
+  private:
+    static constexpr size_t RenderStateCount =
+        static_cast<size_t>(RenderState::MultisampleAntialias) + 1;
+    static constexpr size_t TransformSlot = RenderStateCount;  // world, view, projection
+    static constexpr size_t ViewportSlot = TransformSlot + 3;
+    static constexpr size_t StreamSlot = ViewportSlot + 1;
+    static constexpr size_t FormatSlot = StreamSlot + 1;
+    static constexpr size_t TextureSlot = FormatSlot + 1;
+    std::array<std::optional<RecordedCommand>, TextureSlot + 1> slots_;
+};
