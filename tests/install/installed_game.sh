@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# The installed game: cmake --install into a prefix, the desktop metadata, the launcher started
+# as a player would under Xvfb, and the launcher's refusals. One case per run:
+#   installed_game.sh install    installs the build into $INSTALLED_PREFIX, afresh
+#   installed_game.sh CASE       metadata, play or refusals: each works on a copy of the install
+#                                where it changes anything
+# Needs BUILD_DIR (the build to install), CMAKE (the cmake that configured it), INSTALLED_PREFIX
+# and AWAIT_CLOSE (await_close.cpp).
+set -euo pipefail
+
+readonly title='Morvek-v1.0'
+here=$(cd -P -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+readonly script=$here/${BASH_SOURCE[0]##*/}
+work=$(mktemp -d)
+game_pid='' watcher_pid=''
+
+cleanup() {
+    if [[ -n $game_pid ]]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+    if [[ -n $watcher_pid ]]; then kill -TERM "$watcher_pid" 2>/dev/null || true; fi
+    rm -rf -- "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls `command` every 50 ms until it succeeds or `seconds` pass.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+case_install() {
+    rm -rf -- "${INSTALLED_PREFIX:?}"
+    env -u DESTDIR "$CMAKE" --install "$BUILD_DIR" --prefix "$INSTALLED_PREFIX" >"$work/log" 2>&1 ||
+        fail "cmake --install into $INSTALLED_PREFIX failed: $(cat "$work/log")"
+}
+
+# Prints the one path a pattern matched, or fails when it matched none or several.
+only_file() {
+    if (($# != 1)) || [[ ! -f $1 ]]; then
+        fail "expected one file, found: $*"
+    fi
+    printf '%s' "$1"
+}
+
+case_metadata() {
+    local desktop metainfo
+    desktop=$(only_file "$INSTALLED_PREFIX"/share/applications/*.desktop)
+    metainfo=$(only_file "$INSTALLED_PREFIX"/share/metainfo/*.metainfo.xml)
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    appstreamcli validate --no-net "$metainfo" >"$work/log" 2>&1 ||
+        fail "appstreamcli rejects $metainfo: $(cat "$work/log")"
+
+    local desktop_id=${desktop##*/} app_id
+    app_id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
+    [[ $desktop_id == "$app_id.desktop" ]] ||
+        fail "the desktop entry is $desktop_id but the metainfo's id is $app_id"
+    grep -qF "<launchable type=\"desktop-id\">$desktop_id</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $desktop_id"
+    [[ -f $INSTALLED_PREFIX/share/metainfo/$app_id.metainfo.xml ]] ||
+        fail "the metainfo file is not named after its id $app_id"
+
+    local icon size
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    for size in 48x48/apps/"$icon".png 128x128/apps/"$icon".png 256x256/apps/"$icon".png \
+        scalable/apps/"$icon".svg; do
+        [[ -s $INSTALLED_PREFIX/share/icons/hicolor/$size ]] || fail "no icon hicolor/$size"
+    done
+
+    # On the PATH only the launcher: the game itself must start from a prepared folder.
+    local on_path
+    on_path=$(ls -A "$INSTALLED_PREFIX/bin")
+    [[ $on_path == morvek ]] || fail "bin holds $on_path"
+    [[ -s $INSTALLED_PREFIX/share/man/man6/morvek.6 ]] || fail "no manual page in section 6"
+}
+
+has_game_window() { [[ -n $(xdotool search --name "^${title//./\\.}\$" 2>/dev/null) ]]; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# Inside Xvfb: starts LAUNCHER from the current folder, waits for its menu, chooses Quit (Down
+# three times, then Enter) and expects the game to end with status 0.
+case_menu_quit() {
+    local launcher=$1 last_texture=$2
+    # Keys pressed while the textures load are seen only once loading is over, all in one go, and
+    # the menu moves only for a key it finds held; nitt.dds is the last texture it loads.
+    local reply watcher
+    exec {watcher}< <("$AWAIT_CLOSE" "$last_texture" 30)
+    watcher_pid=$!
+    if ! read -r -u "$watcher" reply || [[ $reply != watching ]]; then
+        fail "await-close did not start"
+    fi
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$launcher" \
+        >"$work/out" 2>"$work/err" &
+    game_pid=$!
+    if ! wait_until 30 has_game_window || ! read -r -u "$watcher" reply; then
+        fail "the game did not reach its menu; it said: $(cat "$work/err")"
+    fi
+    # Each key is held for several of the menu's 50 ms ticks, so that one sees it even when the
+    # game is short of processor time; the selection moves once a press however long it is held.
+    local key
+    for key in Down Down Down Return; do
+        xdotool keydown "$key"
+        sleep 0.3
+        xdotool keyup "$key"
+    done
+    wait_until 10 game_ended || fail "the game did not end when Quit was chosen"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
+    ((status == 0)) || fail "the game ended with status $status; it said: $(cat "$work/err")"
+}
+
+# Plays through the launcher of the install at PREFIX, from a folder of its own, with `env`
+# settings.
+play_once() {
+    local prefix=$1
+    shift
+    mkdir -p -- "$work/elsewhere"
+    (cd -- "$work/elsewhere" &&
+        env -u XDG_DATA_HOME "$@" xvfb-run -a -s '-screen 0 1024x768x24' "$script" menu-quit \
+            "$prefix/bin/morvek" "$prefix/share/morvek/Textures/LETTERS_tex/nitt.dds") ||
+        fail "the game under Xvfb failed"
+    [[ -z $(ls -A "$work/elsewhere") ]] || fail "the game wrote into the folder it started from"
+}
+
+# What the install holds, to show that playing writes nothing there.
+listing() { (cd -- "$1" && find . -printf '%p %s %T@\n' | sort); }
+
+points_at() {
+    [[ $(readlink -- "$1") == "$2" ]] || fail "$1 points at $(readlink -- "$1"), not $2"
+}
+
+case_play() {
+    # Odd characters on every path the launcher handles: the prefix, the home, the data folder.
+    local prefix="$work/a prefix with spaces, 'quotes', \$dollars & -dashes"
+    local home="$work/home of \"player\" one" other_home="$work/home two"
+    cp -a -- "$INSTALLED_PREFIX" "$prefix"
+    mkdir -p -- "$home" "$other_home"
+
+    local before
+    before=$(listing "$prefix")
+    play_once "$prefix" HOME="$home"
+    [[ $(listing "$prefix") == "$before" ]] || fail "playing changed the installed files"
+
+    local player_dir=$home/.local/share/morvek installed
+    local record=$player_dir/Data/highestscore.hs
+    installed=$(cd -P -- "$prefix/share/morvek" && pwd)
+    [[ -f $record && ! -L $record ]] || fail "no record file of its own in $player_dir/Data"
+    cmp -- "$installed/Data/highestscore.hs" "$record" || fail "the record is not the initial one"
+    points_at "$player_dir/Textures" "$installed/Textures"
+    points_at "$player_dir/Sounds" "$installed/Sounds"
+
+    # A record set between the runs, with its date; then the install moves elsewhere. The second
+    # player has the first one's data folder through an absolute XDG_DATA_HOME.
+    printf '%s' 123456 >"$record"
+    touch -d '2024-02-29 13:14:15' -- "$record"
+    cp -p -- "$record" "$work/record"
+    local moved="$work/moved: the prefix, again"
+    mv -- "$prefix" "$moved"
+    play_once "$moved" HOME="$other_home" XDG_DATA_HOME="$home/.local/share"
+    [[ ! -e $other_home/.local ]] || fail "an absolute XDG_DATA_HOME was not used"
+
+    cmp -- "$work/record" "$record" || fail "the second run changed the record"
+    [[ $(stat -c %Y -- "$record") == $(stat -c %Y -- "$work/record") ]] ||
+        fail "the second run touched the record's date"
+    installed=$(cd -P -- "$moved/share/morvek" && pwd)
+    points_at "$player_dir/Textures" "$installed/Textures"
+    points_at "$player_dir/Sounds" "$installed/Sounds"
+}
+
+# Runs COMMAND (the launcher, through env) with no display, where the launcher must refuse:
+# expects STATUS and MESSAGE on stderr.
+expect_refusal() {
+    local status=$1 message=$2
+    shift 2
+    local actual=0
+    (cd -- "$work/elsewhere" && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME && "$@") \
+        >"$work/out" 2>"$work/err" || actual=$?
+    ((actual == status)) || fail "status $actual, expected $status; stderr: $(cat "$work/err")"
+    grep -qF -- "$message" "$work/err" || fail "stderr lacks '$message': $(cat "$work/err")"
+    [[ ! -s $work/out ]] || fail "the launcher wrote on stdout: $(cat "$work/out")"
+}
+
+case_refusals() {
+    local home=$work/home
+    mkdir -p -- "$work/elsewhere" "$home"
+
+    # An incomplete install: each part removed in turn. The player's folder is not made.
+    local part broken="$work/broken install"
+    for part in libexec/morvek/morvek share/morvek/Textures share/morvek/Sounds \
+        share/morvek/Data/highestscore.hs; do
+        cp -a -- "$INSTALLED_PREFIX" "$broken"
+        rm -rf -- "${broken:?}/$part"
+        expect_refusal 1 "$broken/$part" env HOME="$home" "$broken/bin/morvek"
+        grep -qF 'installation is incomplete' "$work/err" || fail "no word of what is wrong"
+        [[ -z $(ls -A "$home") ]] || fail "a broken install still made the player's folder"
+        rm -rf -- "$broken"
+    done
+
+    local launcher=$INSTALLED_PREFIX/bin/morvek
+    # A relative XDG_DATA_HOME is ignored, so with no HOME there is nowhere for the record.
+    expect_refusal 1 'set HOME or XDG_DATA_HOME' env -u HOME XDG_DATA_HOME=relative "$launcher"
+    [[ -z $(ls -A "$work/elsewhere") ]] || fail "the launcher wrote into the current folder"
+
+    # What stands where a link to the game's data goes is the player's, and stays.
+    local in_the_way=$home/.local/share/morvek/Sounds
+    mkdir -p -- "${in_the_way%/*}"
+    printf 'mine\n' >"$in_the_way"
+    expect_refusal 1 "$in_the_way is in the way" env HOME="$home" "$launcher"
+    [[ $(cat -- "$in_the_way") == mine ]] || fail "the launcher changed $in_the_way"
+
+    expect_refusal 2 'usage: morvek' env HOME="$home" "$launcher" --help
+}
+
+"case_${1//-/_}" "${@:2}"
