@@ -15,11 +15,6 @@ struct Overloaded : Handlers... {
 
 FrameRecorder::FrameRecorder(Device& target) : target_(target) {}
 
-FrameRecorder::~FrameRecorder() {
-    recording_.clear();
-    DisposeFinished();
-}
-
 bool FrameRecorder::SendFrame() {
     // The same commands from the same state draw the picture that is on screen already.
     const bool repeatsLast =

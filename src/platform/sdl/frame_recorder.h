@@ -14,7 +14,6 @@ class FrameRecorder final : public Device {
   public:
     // Objects made through the recorder stand for objects of `target`, which must outlive it.
     explicit FrameRecorder(Device& target);
-    ~FrameRecorder() override;
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
 
