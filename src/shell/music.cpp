@@ -1,9 +1,6 @@
 // The background music: the four operations over the platform's music engine.
 #include "shell/music.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <string>
 
 #include "platform/device.h"
 
@@ -20,15 +17,9 @@ void StartMusicEngine() {
 bool LoadMusicSegment() {
     if (MusicLoader == nullptr) return false;
     ReleaseObject(MusicSegment);
+    // The loader names a track it refuses, and why.
     MusicSegment = MusicLoader->LoadSegment(MusicFile);
-    if (MusicSegment == nullptr) {
-        // Named as the player finds it on this system.
-        std::string path = MusicFile;
-        std::replace(path.begin(), path.end(), '\\', '/');
-        std::fprintf(stderr, "%s: cannot be loaded; the game plays without music\n", path.c_str());
-        return false;
-    }
-    return true;
+    return MusicSegment != nullptr;
 }
 
 void PlayMusic() {

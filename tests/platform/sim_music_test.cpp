@@ -36,14 +36,18 @@ class SimMusic : public ::testing::Test {
     std::filesystem::path folder_;
 };
 
+// One track of one beat: the smallest file the real engine plays too.
+const std::string PlayableTrack("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\x60\xFF\x2F\0", 26);
+
 }  // namespace
 
-TEST_F(SimMusic, LoadsOnlyFilesThatOpenAsMidi) {
+TEST_F(SimMusic, LoadsOnlyTracksTheRealEngineWouldPlay) {
     const struct {
         std::string path;
         bool loads;
     } cases[] = {
-        {Write("background.mid", std::string("MThd\0\0\0\x06", 8)), true},
+        {Write("background.mid", PlayableTrack), true},
+        {Write("header-only.mid", std::string("MThd\0\0\0\x06", 8)), false},
         {Write("wave.mid", "RIFF....WAVE"), false},
         {Write("short.mid", "MTh"), false},
         {folder_.string() + "\\Sounds\\missing.mid", false},
@@ -55,7 +59,7 @@ TEST_F(SimMusic, LoadsOnlyFilesThatOpenAsMidi) {
         EXPECT_EQ(segment != nullptr, c.loads) << c.path;
         ReleaseObject(segment);
     }
-    EXPECT_EQ(sim::Music().loads, 4);
+    EXPECT_EQ(sim::Music().loads, 5);
     EXPECT_EQ(sim::Music().lastLoadPath, (folder_ / "Sounds" / "missing.mid").string());
     loader->Release();
     EXPECT_EQ(sim::Music().liveObjects, 0);
@@ -64,7 +68,7 @@ TEST_F(SimMusic, LoadsOnlyFilesThatOpenAsMidi) {
 TEST_F(SimMusic, CountsPlaysAndStopsAndKnowsWhetherATrackSounds) {
     MusicLoader* loader = CreateMusicLoader();
     MusicPerformance* performance = CreateMusicPerformance();
-    MusicSegment* segment = loader->LoadSegment(Write("background.mid", "MThd").c_str());
+    MusicSegment* segment = loader->LoadSegment(Write("background.mid", PlayableTrack).c_str());
     ASSERT_NE(segment, nullptr);
 
     performance->PlayLooping(*segment);  // no audio opened yet: nothing sounds

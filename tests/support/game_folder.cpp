@@ -58,8 +58,8 @@ void WriteGameFiles(const fs::path& folder, const std::vector<std::string>& omit
     if (!Omitted(omitted, LoadingScreenTextureFile())) {
         WriteFile(folder / LoadingScreenTextureFile(), Picture(LoadingScreenRed));
     }
-    // One format-0 track holding only its end: the smallest complete MIDI file.
-    const std::string track("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xFF\x2F\0", 26);
+    // One format-0 track holding only its end, a beat in: the smallest track that plays.
+    const std::string track("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\x60\xFF\x2F\0", 26);
     if (!Omitted(omitted, "Sounds/background.mid")) {
         WriteFile(folder / "Sounds/background.mid", track);
     }

@@ -1,10 +1,10 @@
-// The simulated music engine: it reads only enough of a file to know it is a MIDI track, and
-// records what it is asked to play instead of playing it.
+// The simulated music engine: it checks a track as the real engine does, and records what it is
+// asked to play instead of playing it.
 #include "platform/sim/sim_music.h"
 
-#include <algorithm>
-#include <fstream>
+#include <cstdio>
 
+#include "platform/midi_file.h"
 #include "platform/music.h"
 
 namespace {
@@ -18,13 +18,6 @@ struct MusicState {
 MusicState& State() {
     static MusicState state;
     return state;
-}
-
-// A Standard MIDI File opens with its header chunk.
-bool LooksLikeMidi(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    char tag[4] = {};
-    return file.read(tag, sizeof tag) && std::equal(tag, tag + 4, "MThd");
 }
 
 class SimSegment final : public MusicSegment {
@@ -41,11 +34,15 @@ class SimLoader final : public MusicLoader {
     SimLoader() { ++State().record.liveObjects; }
 
     MusicSegment* LoadSegment(const char* path) override {
-        std::string opened = path != nullptr ? path : "";
-        std::replace(opened.begin(), opened.end(), '\\', '/');
+        const std::string opened = NativeTrackPath(path != nullptr ? path : "");
         ++State().record.loads;
         State().record.lastLoadPath = opened;
-        return LooksLikeMidi(opened) ? new SimSegment : nullptr;
+        const MidiFileContents track = ReadMidiFile(opened);
+        if (!track.problem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", opened.c_str(), track.problem.c_str());
+            return nullptr;
+        }
+        return new SimSegment;
     }
 
     void Release() override {
