@@ -1,7 +1,6 @@
 // The background music: the four operations over the platform's music engine.
 #include "shell/music.h"
 
-
 #include "platform/device.h"
 
 class MusicLoader* MusicLoader = nullptr;
