@@ -28,6 +28,25 @@ TEST_F(DeviceObjects, ReleasedTextureAndBufferAreNoLongerDrawnFrom) {
     EXPECT_EQ(ReadPicture().Count(0, 0, 0, Width, Height), Width * Height);
 }
 
+TEST_F(DeviceObjects, PictureMadeInAFreedLayerLeavesEarlierDrawsAlone) {
+    // Red is drawn and released while its draw still waits in the batch; green, of the same
+    // size, takes red's place among the pictures. The waiting draw must still show red.
+    MakeTexture(3, 3, std::vector<uint32_t>(9, 0xFFFFFFFF));  // keeps the size's array alive
+    DdsImage redPicture{{{3, 3, {}}}};
+    for (int i = 0; i < 9; ++i) {
+        redPicture.levels[0].rgba.insert(redPicture.levels[0].rgba.end(), {255, 0, 0, 255});
+    }
+    Texture* red = device().CreateTexture(redPicture);
+    ASSERT_NE(red, nullptr);
+    device().SetTexture(red);
+    UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFFFFFFFF));
+    device().DrawTriangleStrip(0, 2);
+    device().SetTexture(nullptr);
+    red->Release();
+    MakeTexture(3, 3, std::vector<uint32_t>(9, 0xFF00FF00));
+    EXPECT_EQ(ReadPicture().At(4, 4), 0xFF0000u);
+}
+
 TEST_F(DeviceObjects, DrawsReachingPastTheBufferAreDropped) {
     UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFFFFFFFF));  // 4 corners
     device().DrawTriangleStrip(1, 2);                      // would need corners 1 to 4
