@@ -27,7 +27,7 @@ constexpr GLenum BlendFactors[] = {
 };
 
 // The GL factor of a blend code, or `current` for a code this device does not know.
-uint32_t BlendFactor(uint32_t code, uint32_t current) {
+GLenum BlendFactor(uint32_t code, GLenum current) {
     return code >= 1 && code <= std::size(BlendFactors) ? BlendFactors[code - 1] : current;
 }
 
@@ -64,8 +64,6 @@ std::unique_ptr<GlDevice> GlDevice::Create(int32_t width, int32_t height, std::s
     device->batch_ = DrawBatch::Create(error);
     if (!device->batch_) return nullptr;
     device->pictures_ = std::make_unique<TextureArrays>(*device->batch_);
-    device->sourceBlend_ = GL_ONE;
-    device->destinationBlend_ = GL_ZERO;
     device->viewport_ = {0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
 
     glDisable(GL_CULL_FACE);

@@ -81,7 +81,7 @@ class GlDevice final : public Device {
     // depth test on, blending off, source one, destination zero.
     bool depthTest_ = true;
     bool alphaBlend_ = false;
-    uint32_t sourceBlend_ = 0, destinationBlend_ = 0;  // GL blend factors
+    GLenum sourceBlend_ = GL_ONE, destinationBlend_ = GL_ZERO;
 
     Viewport viewport_;
     Matrix world_{1.0f}, view_{1.0f}, projection_{1.0f};
