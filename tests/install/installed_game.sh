@@ -26,16 +26,7 @@ fail() {
     exit 1
 }
 
-# Polls `command` every 50 ms until it succeeds or `seconds` pass.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 
 case_install() {
     rm -rf -- "${INSTALLED_PREFIX:?}"

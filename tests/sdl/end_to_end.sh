@@ -26,26 +26,7 @@ fail() {
     exit 1
 }
 
-# Polls `command` every 50 ms until it succeeds or `seconds` pass.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-# An X server of its own at WIDTHxHEIGHT; -displayfd picks a free display, so cases run side by
-# side without racing for one.
-start_display() {
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >/dev/null \
-        2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_until 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 
 # Starts the program in `folder` (the data folder unless given), sound going to a file.
 start_game() {
