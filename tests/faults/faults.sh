@@ -1,0 +1,319 @@
+#!/usr/bin/env bash
+# The real game under Xvfb with its data damaged: each file missing, cut short or garbage, no
+# audio device, a read-only Data folder, a best-score file that is a folder. It must not crash,
+# must name what is wrong on stderr, must stay as playable as the fault allows, and must keep the
+# record on disk as it was. One case per run: faults.sh CASE (the cases are at the end).
+#
+# Needs MORVEK (the game), MORVEK_GAME_DIR (its data folder) and MORVEK_TEXTURES (the texture
+# files in the order the game loads them, the loading screen's first).
+set -euo pipefail
+
+readonly title='Morvek-v1.0' record_file=Data/highestscore.hs record=4242
+work=$(mktemp -d)
+game=$work/game
+xvfb_pid='' game_pid=''
+read -r -a textures <<<"$MORVEK_TEXTURES"
+readonly loading_screen=${textures[0]}
+readonly loaded_later=("${textures[@]:1}")
+
+cleanup() {
+    [[ -n $game_pid ]] && kill -KILL "$game_pid" 2>/dev/null
+    # Waited for, so that no X server outlives its case.
+    [[ -n $xvfb_pid ]] && kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" || true; }
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM INT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null && echo "(the game has ended)" >&2
+    for file in out err; do
+        [[ -s $work/$file ]] && { echo "--- game std$file:" >&2; cat "$work/$file" >&2; }
+    done
+    exit 1
+}
+
+# Polls `command` every 20 ms until it succeeds or `seconds` pass.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
+# A copy of the data folder, holding the record.
+make_game_folder() {
+    mkdir -p "$game/Data"
+    cp -r "$MORVEK_GAME_DIR/Textures" "$MORVEK_GAME_DIR/Sounds" "$game/"
+    printf '%s' "$record" >"$game/$record_file"
+}
+
+size_of() { stat -c %s "$MORVEK_GAME_DIR/$1"; }
+
+# Puts a damaged or missing `file` in place, by rename, so the game never reads half of it.
+damage() {
+    local how=$1 file=$game/$2
+    case $how in
+        missing) rm -f "$file" ;;
+        truncated) head -c "$(($(size_of "$2") / 2))" "$MORVEK_GAME_DIR/$2" >"$file.new" ;;
+        garbage) head -c "$(size_of "$2")" /dev/urandom >"$file.new" ;;
+    esac
+    [[ $how == missing ]] || mv -f "$file.new" "$file"
+}
+
+restore() {
+    cp "$MORVEK_GAME_DIR/$1" "$game/$1.new"
+    mv -f "$game/$1.new" "$game/$1"
+}
+
+# What the game says of a file damaged that way, after the file's name and a colon.
+reason_of() {
+    case $1 in
+        missing) echo 'not found' ;;
+        truncated) echo 'truncated' ;;
+        garbage) echo 'not a DDS file' ;;
+    esac
+}
+
+# An X server of its own; -displayfd picks a free display, so cases run side by side.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_until 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+game_windows() { xwininfo -root -children | awk -v name="\"$title\":" '$2 == name {print $1}'; }
+has_window() { [[ -n $(game_windows) ]]; }
+
+# Starts the game in its folder, silent unless said otherwise; `as` runs it as another user.
+start_game() {
+    (cd "$game" && exec env SDL_AUDIODRIVER="${audio_driver:-dummy}" ${as:-} "$MORVEK") \
+        >"$work/out" 2>"$work/err" &
+    game_pid=$!
+    wait_until 30 has_window || fail "no window titled $title"
+}
+
+game_running() { kill -0 "$game_pid" 2>/dev/null; }
+said() { grep -qF -- "$1" "$work/err"; }
+times_said() { grep -cF -- "$1" "$work/err" || true; }
+wait_for_message() { wait_until "${2:-30}" said "$1" || fail "the game never said '$1'"; }
+
+# Waits for the game to end within `seconds` and checks its exit status: no crash, no signal.
+expect_exit() {
+    local seconds=$1 expected=$2 status=0
+    wait_until "$seconds" eval '! game_running' || fail "the game did not end within $seconds s"
+    wait "$game_pid" || status=$?
+    game_pid=''
+    ((status == expected)) || fail "exit status $status, expected $expected"
+}
+
+# Presses a key long enough for the menu's 50 ms tick to see it held.
+press() {
+    local key
+    for key in "$@"; do
+        xdotool keydown "$key"
+        sleep 0.1
+        xdotool keyup "$key"
+        sleep 0.05
+    done
+}
+
+# Keys reach the game only once it has loaded; the ones sent before are taken in one burst
+# when loading ends, too fast for the menu to see them held. So each sequence of keys is sent
+# again until it has done its work. Esc twice first: it closes a sub-screen, and from the game
+# view it opens the menu.
+keep_pressing() {
+    local done_when=$1
+    shift
+    for _ in $(seq 20); do
+        press Escape Escape "$@"
+        wait_until 1 eval "$done_when" && return 0
+    done
+    return 1
+}
+
+# Quit, the last item, chosen from the menu: the game ends by itself with status 0.
+quit_through_menu() {
+    keep_pressing '! game_running' Down Down Down Return ||
+        fail "the menu's Quit did not end the game"
+    expect_exit 5 0
+}
+
+record_kept() {
+    [[ -f $game/$record_file && $(cat "$game/$record_file") == "$record" ]] ||
+        fail "the record is not kept: $(ls -la "$game/Data"; cat "$game/$record_file" 2>&1)"
+    [[ $(ls "$game/Data") == highestscore.hs ]] || fail "files left in Data: $(ls "$game/Data")"
+}
+
+# Each texture loaded after the loading screen, damaged in turn while the game runs: the loader
+# names it once and keeps the loading screen up; the next one is damaged before this one comes
+# back, so every retry stops at the next file in the game's order. With all of them back the
+# game loads, reaches the menu and quits through it.
+case_textures() {
+    local how=$1 reason index file
+    reason=$(reason_of "$how")
+    make_game_folder
+    damage "$how" "${loaded_later[0]}"
+    start_display
+    start_game
+    for index in "${!loaded_later[@]}"; do
+        file=${loaded_later[$index]}
+        wait_for_message "$file: " 60
+        grep -F -- "$file: " "$work/err" | grep -qF -- "$reason" ||
+            fail "the game did not say that $file is $how"
+        game_running || fail "the game ended with $file $how"
+        ((index + 1 < ${#loaded_later[@]})) && damage "$how" "${loaded_later[$index + 1]}"
+        restore "$file"
+    done
+    quit_through_menu
+    for file in "${loaded_later[@]}"; do
+        (($(times_said "$file: ") == 1)) || fail "$file was named $(times_said "$file: ") times"
+    done
+    record_kept
+}
+
+# Without the loading screen's texture the device cannot be made: stderr names the file, an
+# error box says the device failed, and dismissing it ends the game with status 1.
+case_loading_screen() {
+    local how=$1
+    make_game_folder
+    damage "$how" "$loading_screen"
+    start_display
+    start_game
+    wait_until 10 eval '[[ $(game_windows | wc -l) -ge 2 ]]' || fail "no error box appeared"
+    grep -F -- "$loading_screen: " "$work/err" | grep -qF -- "$(reason_of "$how")" ||
+        fail "stderr does not say that $loading_screen is $how"
+    said "$title: Could not create the device objects." || fail "stderr does not say what failed"
+    # The box is the window with the title that does not cover the screen.
+    local box='' window
+    for window in $(game_windows); do
+        xwininfo -id "$window" | grep -q 'Width: 1024$' || box=$window
+    done
+    [[ -n $box ]] || fail "no error box apart from the game's window"
+    xdotool windowfocus "$box"
+    xdotool key Return
+    expect_exit 10 1
+    record_kept
+}
+
+# A track that is missing or damaged leaves the game silent and nothing else changed.
+case_music() {
+    local how=$1 file=Sounds/background.mid
+    make_game_folder
+    damage "$how" "$file"
+    start_display
+    start_game
+    wait_for_message "$file: cannot be loaded; the game plays without music" 10
+    quit_through_menu
+    record_kept
+}
+
+# The best-score screen reads the record and says what is wrong with it; quitting writes nothing.
+open_best_score_screen() {
+    keep_pressing "said '$record_file: '" Up Up Up Down Return ||
+        fail "the best-score screen never said anything of $record_file"
+}
+
+case_record() {
+    local how=$1
+    make_game_folder
+    # A number cut short is still a number; cut to nothing, the file holds none.
+    case $how in
+        missing) rm "$game/$record_file" ;;
+        truncated) : >"$game/$record_file" ;;
+        garbage) printf '\x93\x07garbage' >"$game/$record_file" ;;
+    esac
+    cp -a "$game/Data" "$work/data-before"
+    start_display
+    start_game
+    open_best_score_screen
+    if [[ $how == missing ]]; then
+        said "$record_file: not found; no best score yet" || fail "the missing record is not named"
+    else
+        said "$record_file: holds no number" || fail "the damaged record is not named"
+    fi
+    quit_through_menu
+    diff -r "$work/data-before" "$game/Data" >/dev/null || fail "the Data folder changed"
+}
+
+# No audio device: the music says why it is off, and the game plays on.
+case_no_audio() {
+    make_game_folder
+    audio_driver=no-such-audio-device
+    start_display
+    start_game
+    wait_for_message 'music: ' 10
+    said '; the game plays without music' || fail "the music did not say it is off"
+    quit_through_menu
+    record_kept
+}
+
+# A game over that beats the record while Data cannot be written: the game says the score is
+# not kept, and the record stays as it was. Root writes anywhere, so the game then runs as nobody.
+case_read_only_data() {
+    make_game_folder
+    chmod 755 "$work"
+    chmod -R a+rX "$game"
+    if ((EUID == 0)); then
+        as='setpriv --reuid=nobody --regid=nogroup --clear-groups'
+    else
+        chmod a-w "$game/Data"
+    fi
+    # First a record that holds no number, for the best-score screen to say when the game is up.
+    replace_record 'none'
+    start_display
+    start_game
+    open_best_score_screen
+    # Then a record that a game without a point beats: -5.
+    replace_record -5
+    press Escape Up Up Up Return
+    xdotool keydown Down
+    wait_for_message 'is not kept' 60
+    xdotool keyup Down
+    grep -F -- "$record_file: " "$work/err" | grep -q 'the new best score [0-9]* is not kept' ||
+        fail "the game did not say that the score is not kept in $record_file"
+    quit_through_menu
+    [[ $(cat "$game/$record_file") == -5 ]] ||
+        fail "the record changed: $(cat "$game/$record_file")"
+    [[ $(ls "$game/Data") == highestscore.hs ]] || fail "files left in Data: $(ls "$game/Data")"
+}
+
+# The record replaced from outside the game, as another program would.
+replace_record() {
+    chmod u+w "$game/Data"
+    printf '%s' "$1" >"$game/Data/new"
+    mv -f "$game/Data/new" "$game/$record_file"
+    ((EUID == 0)) || chmod a-w "$game/Data"
+}
+
+# A folder where the record should be: named, never written over, still there afterwards.
+case_record_is_folder() {
+    make_game_folder
+    rm "$game/$record_file"
+    mkdir "$game/$record_file"
+    printf 'keep me' >"$game/$record_file/inside"
+    start_display
+    start_game
+    open_best_score_screen
+    quit_through_menu
+    [[ $(cat "$game/$record_file/inside") == 'keep me' ]] || fail "the folder was changed"
+}
+
+case $1 in
+    textures-missing | textures-truncated | textures-garbage) case_textures "${1#textures-}" ;;
+    loading-screen-missing | loading-screen-truncated | loading-screen-garbage)
+        case_loading_screen "${1#loading-screen-}" ;;
+    music-missing | music-truncated | music-garbage) case_music "${1#music-}" ;;
+    record-missing | record-truncated | record-garbage) case_record "${1#record-}" ;;
+    no-audio) case_no_audio ;;
+    read-only-data) case_read_only_data ;;
+    record-is-folder) case_record_is_folder ;;
+    *) fail "unknown case $1" ;;
+esac
