@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The real game under Xvfb with its data damaged: each file missing, cut short or garbage, no
-# audio device, a read-only Data folder, a best-score file that is a folder. It must not crash,
-# must name what is wrong on stderr, must stay as playable as the fault allows, and must keep the
-# record on disk as it was. One case per run: faults.sh CASE (the cases are at the end).
+# audio device, a read-only Data folder, a best-score file that is a folder, a display that
+# refuses the first connection. It must not crash, must name what is wrong on stderr, must stay
+# as playable as the fault allows, and must keep the record on disk as it was. One case per run:
+# faults.sh CASE (the cases are at the end).
 #
-# Needs MORVEK (the game), MORVEK_GAME_DIR (its data folder) and MORVEK_TEXTURES (the texture
-# files in the order the game loads them, the loading screen's first).
+# Needs MORVEK (the game), MORVEK_GAME_DIR (its data folder), MORVEK_TEXTURES (the texture files
+# in the order the game loads them, the loading screen's first) and REFUSE_FIRST_DISPLAY (a
+# library that, preloaded, makes the first connection to the X server fail).
 set -euo pipefail
 
-readonly title='Morvek-v1.0' record_file=Data/highestscore.hs record=4242
+readonly record_file=Data/highestscore.hs record=4242
+# The game's window and, while one shows, its error box carry this title.
+title='Morvek-v1.0'
 work=$(mktemp -d)
 game=$work/game
 xvfb_pid='' game_pid=''
@@ -306,6 +310,25 @@ case_record_is_folder() {
     [[ $(cat "$game/$record_file/inside") == 'keep me' ]] || fail "the folder was changed"
 }
 
+# The display refuses the game's first connection: SDL starts on a driver that draws nowhere,
+# and the game says there is no display, in a box too as the display answers after all, and
+# ends with status 1 once the box is dismissed.
+case_display_refused() {
+    make_game_folder
+    # The preloaded library comes before the sanitizer runtime, which would refuse to start.
+    local asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+    as="env LD_PRELOAD=$REFUSE_FIRST_DISPLAY ASAN_OPTIONS=$asan_options"
+    # No window is made, so the box has the program's name alone.
+    title=Morvek
+    start_display
+    start_game
+    said "There is no display to show the game on" || fail "stderr does not say what failed"
+    xdotool windowfocus "$(game_windows | head -n1)"
+    xdotool key Return
+    expect_exit 10 1
+    record_kept
+}
+
 case $1 in
     textures-missing | textures-truncated | textures-garbage) case_textures "${1#textures-}" ;;
     loading-screen-missing | loading-screen-truncated | loading-screen-garbage)
@@ -315,5 +338,6 @@ case $1 in
     no-audio) case_no_audio ;;
     read-only-data) case_read_only_data ;;
     record-is-folder) case_record_is_folder ;;
+    display-refused) case_display_refused ;;
     *) fail "unknown case $1" ;;
 esac

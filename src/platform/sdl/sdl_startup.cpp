@@ -29,10 +29,12 @@ bool StartSdl() {
         return false;
     }
     if (DrawsNowhere(SDL_GetCurrentVideoDriver()) && !VideoDriverNamed()) {
+        // Stopped before the message box: SDL's box reads a null pointer while one of these
+        // drivers is up and a display answers after all.
+        SDL_Quit();
         ShowFailure(
             "There is no display to show the game on: start it in an X11 or Wayland "
             "session.");
-        SDL_Quit();
         return false;
     }
     return true;
