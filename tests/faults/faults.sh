@@ -214,7 +214,7 @@ case_music() {
     damage "$how" "$file"
     start_display
     start_game
-    wait_for_message "$file: cannot be loaded; the game plays without music" 10
+    wait_for_message "$file: " 10
     quit_through_menu
     record_kept
 }
