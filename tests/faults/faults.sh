@@ -39,16 +39,8 @@ fail() {
     exit 1
 }
 
-# Polls `command` every 20 ms until it succeeds or `seconds` pass.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.02
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_control.sh"
 
 # A copy of the data folder, holding the record.
 make_game_folder() {
@@ -84,71 +76,9 @@ reason_of() {
     esac
 }
 
-# An X server of its own; -displayfd picks a free display, so cases run side by side.
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null \
-        2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_until 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-game_windows() { xwininfo -root -children | awk -v name="\"$title\":" '$2 == name {print $1}'; }
-has_window() { [[ -n $(game_windows) ]]; }
-
-# Starts the game in its folder, silent unless said otherwise; `as` runs it as another user.
-start_game() {
-    (cd "$game" && exec env SDL_AUDIODRIVER="${audio_driver:-dummy}" ${as:-} "$MORVEK") \
-        >"$work/out" 2>"$work/err" &
-    game_pid=$!
-    wait_until 30 has_window || fail "no window titled $title"
-}
-
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
 said() { grep -qF -- "$1" "$work/err"; }
 times_said() { grep -cF -- "$1" "$work/err" || true; }
 wait_for_message() { wait_until "${2:-30}" said "$1" || fail "the game never said '$1'"; }
-
-# Waits for the game to end within `seconds` and checks its exit status: no crash, no signal.
-expect_exit() {
-    local seconds=$1 expected=$2 status=0
-    wait_until "$seconds" eval '! game_running' || fail "the game did not end within $seconds s"
-    wait "$game_pid" || status=$?
-    game_pid=''
-    ((status == expected)) || fail "exit status $status, expected $expected"
-}
-
-# Presses a key long enough for the menu's 50 ms tick to see it held.
-press() {
-    local key
-    for key in "$@"; do
-        xdotool keydown "$key"
-        sleep 0.1
-        xdotool keyup "$key"
-        sleep 0.05
-    done
-}
-
-# Keys reach the game only once it has loaded; the ones sent before are taken in one burst
-# when loading ends, too fast for the menu to see them held. So each sequence of keys is sent
-# again until it has done its work. Esc twice first: it closes a sub-screen, and from the game
-# view it opens the menu.
-keep_pressing() {
-    local done_when=$1
-    shift
-    for _ in $(seq 20); do
-        press Escape Escape "$@"
-        wait_until 1 eval "$done_when" && return 0
-    done
-    return 1
-}
-
-# Quit, the last item, chosen from the menu: the game ends by itself with status 0.
-quit_through_menu() {
-    keep_pressing '! game_running' Down Down Down Return ||
-        fail "the menu's Quit did not end the game"
-    expect_exit 5 0
-}
 
 record_kept() {
     [[ -f $game/$record_file && $(cat "$game/$record_file") == "$record" ]] ||
