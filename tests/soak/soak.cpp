@@ -1,14 +1,14 @@
 // The soak test: session after session of random play on the simulated platform, every
-// invariant checked after every main-loop iteration, until enough games have ended.
+// invariant checked after every main-loop iteration, until enough games have been played.
 //
 //   morvek-soak [--games N] [--seed S] [--check-replay TOOL]
 //
 // Sessions take the seeds S, S + 1, ... until N games have been played (300 and 1 unless said):
-// the one each session starts with, and every new game after it, ended or left. A
-// failure stops the run and leaves a folder with the game files and the failing session as a
-// replay script. --check-replay first plays one session through TOOL (morvek-replay) as well,
-// and fails unless the tool ends in the very state the session ended in, so that the scripts
-// left by failures are known to replay.
+// the one each session starts with, and every new game after it, ended or left. A failure stops
+// the run and leaves a folder with the game files and the failing session as a replay script.
+// --check-replay first plays one session through TOOL (morvek-replay) as well, and fails unless
+// the tool ends in the very state the session ended in, so that the scripts left by failures are
+// known to replay.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +48,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return argc % 2 == 1;
 }
 
-// A record on disk that random play beats now and then, and one that it never beats.
+// Records on disk that random play beats at its first points, now and then, and never.
 int32_t RecordFor(uint32_t seed) {
     constexpr int32_t Records[] = {0, 40, 1000000};
     return Records[seed % 3];
