@@ -5,16 +5,18 @@
 // until the file is known to hold all of it.
 #include "platform/dds.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 #include "platform/dds_blocks.h"
 #include "platform/dds_dx10.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -84,12 +86,6 @@ uint64_t LevelBytes(const DdsLayout& layout, int32_t level) {
     const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
     if (!layout.compressed) return static_cast<uint64_t>(w * h * layout.pixelBytes);
     return static_cast<uint64_t>((w + 3) / 4 * ((h + 3) / 4)) * BlockBytes(layout.blocks);
-}
-
-uint64_t DataBytes(const DdsLayout& layout) {
-    uint64_t total = 0;
-    for (int32_t level = 0; level < layout.levelCount; ++level) total += LevelBytes(layout, level);
-    return total;
 }
 
 std::optional<int> ByteShift(uint32_t mask, int pixelBits) {
@@ -290,33 +286,38 @@ bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& e
     return true;
 }
 
-bool ReadDdsFile(const char* path, DdsImage& image, std::string& error) {
+bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, std::string& error) {
     image.levels.clear();
     if (path == nullptr) {
         error = "file not found";
         return false;
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
-    if (!file) {
-        error = errno == ENOENT ? "file not found"
-                                : std::string("cannot open: ") + std::strerror(errno);
-        return false;
-    }
+    FileHandle file;
+    if (OpenRegularFile(path, file, error) != RegularFileOpen::Opened) return false;
+    struct stat info {};
+    if (fstat(fileno(file.get()), &info) != 0) return ReadFailed(error);
+    const uint64_t length = static_cast<uint64_t>(info.st_size);
+
     // Enough for the header and a DX10 extension; a shorter file without one is still whole.
     std::vector<uint8_t> bytes(HeaderBytes + Dx10HeaderBytes);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     if (std::ferror(file.get())) return ReadFailed(error);
     DdsLayout layout;
     if (!ParseHeader(bytes.data(), bytes.size(), layout, error)) return false;
-    // Read only what the header describes, in steps, so a short file costs no more memory than
-    // it holds however large its header claims to be.
-    constexpr size_t Step = size_t{1} << 20;
-    const uint64_t wanted = layout.dataAt + DataBytes(layout);
-    while (!std::feof(file.get()) && bytes.size() < wanted) {
-        const size_t start = bytes.size();
-        bytes.resize(start + static_cast<size_t>(std::min<uint64_t>(Step, wanted - start)));
-        bytes.resize(start + std::fread(bytes.data() + start, 1, bytes.size() - start, file.get()));
-        if (std::ferror(file.get())) return ReadFailed(error);
+    uint64_t wanted = layout.dataAt;
+    for (int32_t level = 0; level < layout.levelCount; ++level) {
+        wanted += LevelBytes(layout, level);
+        if (wanted > length) {
+            error = "truncated mip level " + std::to_string(level);
+            return false;
+        }
     }
+    if (!FitsTextureLimit(limit, layout.width, layout.height, error)) return false;
+
+    // A file that shrinks meanwhile reads short, and decoding then finds it truncated.
+    const size_t start = bytes.size();
+    bytes.resize(static_cast<size_t>(std::max<uint64_t>(wanted, start)));
+    bytes.resize(start + std::fread(bytes.data() + start, 1, bytes.size() - start, file.get()));
+    if (std::ferror(file.get())) return ReadFailed(error);
     return DecodeDds(bytes.data(), bytes.size(), image, error);
 }

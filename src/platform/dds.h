@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/texture_limit.h"
+
 struct DdsLevel {
     int32_t width = 0, height = 0;
     std::vector<uint8_t> rgba;  // width * height pixels, 4 bytes each: R, G, B, A; rows top first
@@ -18,5 +20,12 @@ struct DdsImage {
 // channels) and the block-compressed DXT1, DXT3 and DXT5 formats, described by the classic
 // header or by its DX10 extension. On failure returns false and says why in `error`
 // ("file not found", "truncated mip level 3" ...), without the path.
-bool ReadDdsFile(const char* path, DdsImage& image, std::string& error);
+//
+// Only a regular file is opened, without waiting (a named pipe in its place is refused), and
+// the size its header declares is held against the file's length and against `limit` before
+// anything is allocated: a file cut short, or one that claims a picture no device of ours
+// takes, costs the reading of its header.
+bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, std::string& error);
+// The same from bytes in memory, without a limit: every level it decodes lies within them, so it
+// makes no more than eight bytes of pixels for each byte of `data`.
 bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& error);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/matrix.h"
+#include "platform/texture_limit.h"
 
 struct DdsImage;
 
@@ -122,6 +123,10 @@ public:
     // Shows the back buffer at once (the framework presents after each frame by itself).
     virtual void Present() = 0;
 
+    // The largest picture CreateTexture takes; texture files are checked against it before
+    // their pixels are read.
+    virtual TextureLimit LargestTexture() const = 0;
+    // Null for a picture beyond LargestTexture() and when the device has no room for it.
     virtual Texture* CreateTexture(const DdsImage& image) = 0;
     // Null when no font can be made.
     virtual Font* CreateFont(const FontDesc& desc) = 0;

@@ -6,7 +6,7 @@
 
 Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
     DdsImage image;
-    if (!ReadDdsFile(path, image, error)) return nullptr;
+    if (!ReadDdsFile(path, device.LargestTexture(), image, error)) return nullptr;
     Texture* texture = device.CreateTexture(image);
     if (texture == nullptr) error = "the device could not make the texture";
     return texture;

@@ -144,7 +144,8 @@ TEST(BuiltFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
     for (const TextureFile& file : TextureFiles()) {
         DdsImage image;
         std::string error;
-        ASSERT_TRUE(ReadDdsFile((BuiltFolder / file.path).c_str(), image, error))
+        ASSERT_TRUE(
+            ReadDdsFile((BuiltFolder / file.path).c_str(), CommonTextureLimit, image, error))
             << file.path << ": " << error;
         Expected want = expected(file.path);
         EXPECT_EQ(image.levels[0].width, want.width) << file.path;
@@ -165,7 +166,8 @@ TEST(BuiltFolder, LettersStandOutOnEveryPieceColour) {
         std::string path = "Textures/LETTERS_tex/letter" + std::to_string(letter) + ".dds";
         DdsImage image;
         std::string error;
-        ASSERT_TRUE(ReadDdsFile((BuiltFolder / path).c_str(), image, error)) << error;
+        ASSERT_TRUE(ReadDdsFile((BuiltFolder / path).c_str(), CommonTextureLimit, image, error))
+            << error;
         const DdsLevel& face = image.levels[0];
         for (uint32_t colour : PieceColourValues) {
             double tint[3] = {(colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,

@@ -176,7 +176,7 @@ TEST(DdsFormats, ReadsWhatImageMagickWrites) {
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         DdsImage image;
         std::string error;
-        ASSERT_TRUE(ReadDdsFile(out.c_str(), image, error)) << error;
+        ASSERT_TRUE(ReadDdsFile(out.c_str(), CommonTextureLimit, image, error)) << error;
         // ImageMagick writes the whole chain down to 1 x 1.
         ASSERT_EQ(image.levels.size(), 4u);
         for (int block = 0; block < 4; ++block) {

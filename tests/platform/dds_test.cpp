@@ -3,6 +3,8 @@
 #include "platform/dds.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -253,7 +255,8 @@ TEST(DdsErrors, EveryShortenedOrCorruptedFileIsReadSafely) {
 }
 
 TEST(DdsFiles, ReadsAFileOrSaysWhyNot) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "dds_files";
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("dds_files_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const Bytes good = OddSizedDxt1WithMips();
     const auto write = [&](const char* name, const Bytes& bytes) {
@@ -265,26 +268,56 @@ TEST(DdsFiles, ReadsAFileOrSaysWhyNot) {
 
     DdsImage image;
     std::string error;
-    ASSERT_TRUE(ReadDdsFile(write("good.dds", good).c_str(), image, error)) << error;
+    ASSERT_TRUE(ReadDdsFile(write("good.dds", good).c_str(), CommonTextureLimit, image, error))
+        << error;
     EXPECT_EQ(image.levels.size(), 3u);
     EXPECT_EQ(image.levels[0].rgba, Decoded(good).levels[0].rgba);
 
     const std::string missing = (folder / "missing.dds").string();
     const std::string shortFile = write("short.dds", Bytes(good.begin(), good.end() - 8));
     const std::string hugeClaim = write("huge.dds", DdsFile(16384, 16384, 15, A8R8G8B8, {1, 2, 3}));
+    // As long as it claims, but holes on disk: reading its pixels would take a gigabyte of
+    // zeros, and the device a gigabyte and a half.
+    const std::string sparse = write("sparse.dds", DdsFile(16384, 16384, 0, A8R8G8B8, {}));
+    std::filesystem::resize_file(sparse, 128 + uint64_t{16384} * 16384 * 4);
+    const std::string pipe = (folder / "pipe.dds").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string path;
+        TextureLimit limit;
         std::string error;
     } cases[] = {
-        {missing, "file not found"},
-        {shortFile, "truncated mip level 2"},
-        {hugeClaim, "truncated mip level 0"},
-        {folder.string(), "cannot read: Is a directory"},
+        {missing, CommonTextureLimit, "file not found"},
+        {shortFile, CommonTextureLimit, "truncated mip level 2"},
+        {hugeClaim, CommonTextureLimit, "truncated mip level 0"},
+        {folder.string(), CommonTextureLimit, "is a folder"},
+        {pipe, CommonTextureLimit, "is a named pipe"},
+        {sparse, CommonTextureLimit,
+         "too large for the device: 16384 x 16384 needs 1366 MiB with its mip levels, more than "
+         "the 256 MiB a texture may take"},
+        {write("side.dds", good),
+         {4, TextureMemoryBudget},
+         "too large for the device: 5 x 3 (it takes no side longer than 4)"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(ReadDdsFile(c.path.c_str(), image, error)) << c.path;
+        EXPECT_FALSE(ReadDdsFile(c.path.c_str(), c.limit, image, error)) << c.path;
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(image.levels.empty());
     }
     std::filesystem::remove_all(folder);
+}
+
+// A picture at the limit is taken: the limit counts the full chain, not the file's own levels.
+TEST(DdsFiles, TakesAPictureThatJustFitsTheLimit) {
+    const Bytes good = OddSizedDxt1WithMips();
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+                                       ("dds_fits_" + std::to_string(getpid()) + ".dds");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()),
+               static_cast<std::streamsize>(good.size()));
+    DdsImage image;
+    std::string error;
+    EXPECT_TRUE(ReadDdsFile(path.c_str(), {5, FullChainBytes(5, 3)}, image, error)) << error;
+    EXPECT_FALSE(ReadDdsFile(path.c_str(), {5, FullChainBytes(5, 3) - 1}, image, error));
+    std::filesystem::remove(path);
 }

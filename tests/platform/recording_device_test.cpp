@@ -118,6 +118,9 @@ TEST(RecordingDevice, CountsObjectsAndRecordsTheirRelease) {
     RecordingDevice device(64, 64);
     EXPECT_EQ(device.CreateVertexBuffer(0, VertexFormat::Screen), nullptr);
     EXPECT_EQ(device.CreateTexture(DdsImage{}), nullptr);
+    device.SetLargestTexture({1, TextureMemoryBudget});
+    EXPECT_EQ(device.CreateTexture(DdsImage{{DdsLevel{2, 1, std::vector<uint8_t>(8)}}}), nullptr);
+    device.SetLargestTexture(CommonTextureLimit);
     VertexBuffer* buffer = NumberedBuffer(device, 4);
     Texture* texture = device.CreateTexture(OnePixel());
     device.CreateFont(Arial());

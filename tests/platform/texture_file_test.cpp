@@ -31,6 +31,10 @@ TEST(TextureFile, MakesATextureOfTheFilesPictureOrSaysWhyNot) {
 
     EXPECT_EQ(LoadTextureFile(device, (folder / "missing.dds").string().c_str(), error), nullptr);
     EXPECT_EQ(error, "file not found");
+    // The device's own limit, not the reader's.
+    device.SetLargestTexture({1, TextureMemoryBudget});
+    EXPECT_EQ(LoadTextureFile(device, good.c_str(), error), nullptr);
+    EXPECT_EQ(error, "too large for the device: 1 x 2 (it takes no side longer than 1)");
     EXPECT_EQ(device.LiveObjects(), 0);
     std::filesystem::remove_all(folder);
 }

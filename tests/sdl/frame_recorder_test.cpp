@@ -97,6 +97,7 @@ class LoggingDevice final : public Device {
         log.push_back("draw " + std::to_string(start) + " " + std::to_string(count));
     }
     void Present() override { log.push_back("present"); }
+    TextureLimit LargestTexture() const override { return CommonTextureLimit; }
     Texture* CreateTexture(const DdsImage&) override { return new Picture(*this); }
     Font* CreateFont(const FontDesc&) override { return new Lettering(*this); }
 };

@@ -163,6 +163,10 @@ void FrameRecorder::Present() {
     target_.Present();
 }
 
+TextureLimit FrameRecorder::LargestTexture() const {
+    return target_.LargestTexture();
+}
+
 Texture* FrameRecorder::CreateTexture(const DdsImage& image) {
     Texture* texture = target_.CreateTexture(image);
     return texture != nullptr ? new RecordedTexture(*this, texture) : nullptr;

@@ -37,6 +37,8 @@ class FrameRecorder final : public Device {
 
     // Sends what is recorded and shows it at once; the next frame is sent whatever it holds.
     void Present() override;
+    // The target's.
+    TextureLimit LargestTexture() const override;
     // Made on the target at once; the game gets a stand-in that the recording can name.
     Texture* CreateTexture(const DdsImage& image) override;
     Font* CreateFont(const FontDesc& desc) override;

@@ -299,9 +299,14 @@ void GlDevice::Finish() {
     glFinish();
 }
 
+TextureLimit GlDevice::LargestTexture() const {
+    return {pictures_->LargestSide(), TextureMemoryBudget};
+}
+
 Texture* GlDevice::CreateTexture(const DdsImage& image) {
     std::string error;
-    if (!IsWellFormedChain(image, error)) {
+    if (!IsWellFormedChain(image, error) ||
+        !FitsTextureLimit(LargestTexture(), image.levels[0].width, image.levels[0].height, error)) {
         std::fprintf(stderr, "morvek: cannot make a texture: %s\n", error.c_str());
         return nullptr;
     }

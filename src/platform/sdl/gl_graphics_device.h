@@ -40,6 +40,8 @@ class GlDevice final : public Device {
     void DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) override;
     // Shows the picture in the window of the current context at once.
     void Present() override;
+    // GL's largest texture size, within the memory budget of a texture.
+    TextureLimit LargestTexture() const override;
     Texture* CreateTexture(const DdsImage& image) override;
     Font* CreateFont(const FontDesc& desc) override;
 

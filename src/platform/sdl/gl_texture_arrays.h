@@ -37,6 +37,8 @@ class TextureArrays {
     // hold one of its size.
     std::optional<PictureSlot> Store(const std::vector<const DdsLevel*>& chain, Sampling sampling);
     void Free(const PictureSlot& slot);
+    // The longest side GL takes for a picture (its largest texture size).
+    int32_t LargestSide() const { return maxSize_; }
 
   private:
     struct ArrayTexture {

@@ -246,7 +246,9 @@ void RecordingDevice::Present() {
 }
 
 Texture* RecordingDevice::CreateTexture(const DdsImage& image) {
-    if (image.levels.empty()) {
+    std::string beyondLimit;
+    if (image.levels.empty() || !FitsTextureLimit(largestTexture_, image.levels[0].width,
+                                                  image.levels[0].height, beyondLimit)) {
         Record(CreateObjectCall{ObjectKind::Texture, 0});
         return nullptr;
     }

@@ -140,8 +140,14 @@ class RecordingDevice final : public Device {
     void SetTexture(Texture* texture) override;
     void DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) override;
     void Present() override;
+    TextureLimit LargestTexture() const override { return largestTexture_; }
+    // Refuses, recording a failed creation, an empty picture and one beyond LargestTexture().
     Texture* CreateTexture(const DdsImage& image) override;
     Font* CreateFont(const FontDesc& desc) override;
+
+    // CommonTextureLimit unless set: the same whether or not calls are handed on to a real
+    // device, so that a run goes alike with and without one.
+    void SetLargestTexture(const TextureLimit& limit) { largestTexture_ = limit; }
 
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -191,6 +197,7 @@ class RecordingDevice final : public Device {
     DeviceTotals totals_;
     ObjectTotals objects_[3];
     bool sceneAvailable_ = true;
+    TextureLimit largestTexture_ = CommonTextureLimit;
     Device* inner_ = nullptr;
     uint32_t lastId_ = 0;
     std::unordered_map<uint32_t, RecordingBuffer*> buffers_;
