@@ -5,10 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -159,10 +160,6 @@ MidiFileFault CheckTrack(std::span<const uint8_t> chunk, uint64_t& ticks) {
     return MidiFileFault::None;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 MidiFileFault FindMidiFileFault(std::span<const uint8_t> file) {
@@ -229,11 +226,13 @@ std::string NativeTrackPath(const char* gamePath) {
 
 MidiFileContents ReadMidiFile(const std::string& path) {
     MidiFileContents contents;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        contents.problem = std::string("cannot open (") + std::strerror(errno) + ")";
-        return contents;
+    FileHandle file;
+    const RegularFileOpen opened = OpenRegularFile(path.c_str(), file, contents.problem);
+    if (opened == RegularFileOpen::Missing) {
+        // Worded as a missing track has always been named.
+        contents.problem = std::string("cannot open (") + std::strerror(ENOENT) + ")";
     }
+    if (opened != RegularFileOpen::Opened) return contents;
     std::vector<uint8_t> bytes;
     uint8_t block[64 * 1024];
     while (size_t count = std::fread(block, 1, sizeof block, file.get())) {

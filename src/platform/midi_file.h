@@ -43,5 +43,6 @@ struct MidiFileContents {
     std::string problem;         // empty when it passed; otherwise why not, for the player
 };
 
-// Reads the file at `path` (a native path) and checks it.
+// Reads the file at `path` (a native path) and checks it. Only a regular file is opened, without
+// waiting: a named pipe, a device or a folder in its place is refused, and named as such.
 MidiFileContents ReadMidiFile(const std::string& path);

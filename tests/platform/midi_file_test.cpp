@@ -2,6 +2,7 @@
 #include "platform/midi_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -200,12 +201,15 @@ TEST_F(MidiFileRead, GivesTheBytesOfAPlayableFile) {
 TEST_F(MidiFileRead, SaysWhyAFileIsRefused) {
     Bytes oversized = OneNoteSong;
     oversized.resize(MaximumMidiFileSize + 1);
+    const std::string pipe = (folder_ / "pipe.mid").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string path;
         std::string problem;
     } cases[] = {
         {(folder_ / "missing.mid").string(), "cannot open (No such file or directory)"},
-        {folder_.string(), "cannot read (Is a directory)"},
+        {folder_.string(), "is a folder"},
+        {pipe, "is a named pipe"},
         {Write("garbage.mid", {'x', 'y', 'z'}), "not a MIDI file (no MThd header)"},
         {Write("cut.mid", Bytes(OneNoteSong.begin(), OneNoteSong.end() - 3)),
          "truncated MIDI file"},
