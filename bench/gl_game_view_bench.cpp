@@ -27,7 +27,8 @@ void GameViewFrameOnGlDevice(benchmark::State& state) {
     UseDesktop(width, height);
     const BackBufferDesc backBuffer{width, height};
     // The loader opens the game's files relative to the working directory.
-    if (chdir(MORVEK_GAME_DIR) != 0 || !OnDeviceCreated(device, backBuffer) ||
+    std::string why;
+    if (chdir(MORVEK_GAME_DIR) != 0 || !OnDeviceCreated(device, backBuffer, why) ||
         !OnDeviceReset(device, backBuffer) || !LoadRemainingTextures(device)) {
         state.SkipWithError("the data folder " MORVEK_GAME_DIR " does not load");
     } else {

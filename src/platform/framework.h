@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/messages.h"
 
@@ -25,8 +26,10 @@ struct DeviceSettings {
 
 using DeviceFormatAcceptor = bool (*)(const DeviceCandidate& candidate);
 using DeviceSettingsAdjuster = bool (*)(DeviceSettings& settings);
-// Returns false when the game cannot use the device (its creation then fails).
-using DeviceCreatedCallback = bool (*)(Device& device, const BackBufferDesc& backBuffer);
+// Returns false when the game cannot use the device (its creation then fails), saying why in
+// `why` for the framework's error message.
+using DeviceCreatedCallback = bool (*)(Device& device, const BackBufferDesc& backBuffer,
+                                       std::string& why);
 using DeviceResetCallback = bool (*)(Device& device, const BackBufferDesc& backBuffer);
 using DeviceLostCallback = void (*)();
 using DeviceDestroyedCallback = void (*)();

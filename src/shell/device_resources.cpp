@@ -40,12 +40,19 @@ namespace {
 // A new device starts afresh.
 std::string LastTextureProblem;
 
-bool LoadTexture(Device& device, const std::string& path, Texture*& slot) {
+// Loads `slot` afresh from `path`; on failure says which file failed and why in `problem`.
+bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem) {
     ReleaseObject(slot);
     std::string error;
     slot = LoadTextureFile(device, path.c_str(), error);
     if (slot != nullptr) return true;
-    const std::string problem = path + ": " + error;
+    problem = path + ": " + error;
+    return false;
+}
+
+bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slot) {
+    std::string problem;
+    if (LoadTexture(device, path, slot, problem)) return true;
     if (problem != LastTextureProblem) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         LastTextureProblem = problem;
@@ -83,14 +90,15 @@ bool AdjustDeviceSettings(DeviceSettings&) {
     return true;
 }
 
-bool OnDeviceCreated(Device& device, const BackBufferDesc&) {
+bool OnDeviceCreated(Device& device, const BackBufferDesc&, std::string& why) {
     // The screen turns black at once, before the loading screen's texture is read.
     device.Clear(true, 0x00000000, 1.0f);
     device.Present();
     LastTextureProblem.clear();
+    // The framework names the file in its error message.
     const TextureFileGroup& interface = TextureFileGroups[0];
     return LoadTexture(device, TextureFilePath(interface, LoadingScreenSlot),
-                       InterfaceTextures[LoadingScreenSlot]);
+                       InterfaceTextures[LoadingScreenSlot], why);
 }
 
 bool OnDeviceReset(Device& device, const BackBufferDesc&) {
@@ -135,10 +143,12 @@ bool LoadRemainingTextures(Device& device) {
     // Stops at the first file that fails; the next call starts again from the first.
     for (const TextureFileGroup& group : TextureFileGroups) {
         for (int32_t slot = 0; slot < group.count; ++slot) {
-            if (!LoadTexture(device, TextureFilePath(group, slot), group.slots[slot])) return false;
+            if (!LoadRemainingTexture(device, TextureFilePath(group, slot), group.slots[slot])) {
+                return false;
+            }
         }
     }
-    if (!LoadTexture(device, OverlayTextureFile, OverlayTexture)) return false;
+    if (!LoadRemainingTexture(device, OverlayTextureFile, OverlayTexture)) return false;
     LastTextureProblem.clear();
     GameState.GameFlags &= ~Loading;
     return true;

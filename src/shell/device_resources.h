@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/device.h"
 #include "platform/framework.h"
@@ -20,7 +21,9 @@ extern TextRect MessageTextRect;
 
 bool AcceptDeviceFormat(const DeviceCandidate& candidate);
 bool AdjustDeviceSettings(DeviceSettings& settings);
-bool OnDeviceCreated(Device& device, const BackBufferDesc& backBuffer);
+// Loads the loading screen's texture; false, naming the file and its fault in `why`, when it
+// cannot.
+bool OnDeviceCreated(Device& device, const BackBufferDesc& backBuffer, std::string& why);
 bool OnDeviceReset(Device& device, const BackBufferDesc& backBuffer);
 void OnDeviceLost();
 void OnDeviceDestroyed();

@@ -113,8 +113,8 @@ case_textures() {
     record_kept
 }
 
-# Without the loading screen's texture the device cannot be made: stderr names the file, an
-# error box says the device failed, and dismissing it ends the game with status 1.
+# Without the loading screen's texture the device cannot be made: an error box says so, naming
+# the file as stderr does, and dismissing it ends the game with status 1.
 case_loading_screen() {
     local how=$1
     make_game_folder
@@ -122,9 +122,9 @@ case_loading_screen() {
     start_display
     start_game
     wait_until 10 eval '[[ $(game_windows | wc -l) -ge 2 ]]' || fail "no error box appeared"
-    grep -F -- "$loading_screen: " "$work/err" | grep -qF -- "$(reason_of "$how")" ||
-        fail "stderr does not say that $loading_screen is $how"
-    said "$title: Could not create the device objects." || fail "stderr does not say what failed"
+    grep -F -- "$title: Could not create the device objects: $loading_screen: " "$work/err" |
+        grep -qF -- "$(reason_of "$how")" ||
+        fail "stderr does not say that the device failed for $loading_screen $how"
     # The box is the window with the title that does not cover the screen.
     local box='' window
     for window in $(game_windows); do

@@ -31,9 +31,10 @@ bool Adjust(DeviceSettings& s) {
     events.push_back("adjust " + std::to_string(s.width) + "x" + std::to_string(s.height));
     return true;
 }
-bool Created(Device& device, const BackBufferDesc& b) {
+bool Created(Device& device, const BackBufferDesc& b, std::string& why) {
     events.push_back("created " + Size(b));
     device.CreateTexture(DdsImage{{DdsLevel{1, 1, {0, 0, 0, 0}}}});  // held to the end
+    if (!createdSucceeds) why = "picture.dds: file not found";
     return createdSucceeds;
 }
 bool Reset(Device&, const BackBufferDesc& b) {
@@ -125,7 +126,7 @@ TEST_F(SimFramework, AFailedCreationLeavesNoDeviceAndSaysWhy) {
          false,
          true,
          {"accept 22", "adjust 640x480", "created 640x480"},
-         "could not create the device objects"},
+         "could not create the device objects: picture.dds: file not found\n"},
         {"reset",
          0,
          true,

@@ -168,8 +168,8 @@ case_alt_enter() {
     ! reported 'key-down 13$' || fail "the game saw the Enter of Alt+Enter"
 }
 
-# Without its data the device cannot be made: an error box and stderr say so; once the box is
-# dismissed the game ends with a failing status.
+# Without its data the device cannot be made: an error box and stderr say so, naming the file;
+# once the box is dismissed the game ends with a failing status.
 case_missing_data() {
     start_display 1024x768
     mkdir "$work/empty"
@@ -182,7 +182,8 @@ case_missing_data() {
     xdotool windowfocus "$box"
     xdotool key Return
     expect_exit 5 1
-    grep -q "^$title: Could not create the device objects\.$" "$work/err" ||
+    local failure="$title: Could not create the device objects: "
+    grep -qxF "${failure}Textures/interface/interface13.dds: file not found." "$work/err" ||
         fail "stderr does not say what failed"
 }
 

@@ -86,11 +86,13 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
 
     const FrameworkCallbacks& callbacks = RegisteredCallbacks();
     framework.createdCallbackRan = true;
+    std::string why;
     if (callbacks.deviceCreated != nullptr &&
-        !callbacks.deviceCreated(*framework.device, framework.backBuffer)) {
+        !callbacks.deviceCreated(*framework.device, framework.backBuffer, why)) {
         // The device stays until shutdown, so that whatever the game made on it is released
         // by its own callbacks, in its order.
-        FailFramework("Could not create the device objects.");
+        FailFramework("Could not create the device objects" + (why.empty() ? "" : ": " + why) +
+                      ".");
         return false;
     }
     framework.deviceUsable = true;

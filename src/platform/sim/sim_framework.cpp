@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/callbacks.h"
 #include "platform/clock.h"
@@ -30,9 +31,9 @@ FrameworkState& State() {
 }
 
 // The real framework's message box, captioned with the window title.
-void ShowError(const char* text) {
+void ShowError(const std::string& text) {
     const std::string& caption = State().record.windowTitle;
-    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text);
+    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
     ++State().record.errorsShown;
 }
 
@@ -118,9 +119,10 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
     state.device->KeepLastFrameOnly(state.keepLastFrameOnly);
 
     const DeviceCreatedCallback created = RegisteredCallbacks().deviceCreated;
-    if (created != nullptr && !created(*state.device, BackBuffer())) {
+    std::string why;
+    if (created != nullptr && !created(*state.device, BackBuffer(), why)) {
         state.device.reset();
-        ShowError("could not create the device objects");
+        ShowError("could not create the device objects" + (why.empty() ? "" : ": " + why));
         return false;
     }
     if (!ResetCallbackAccepts()) {
