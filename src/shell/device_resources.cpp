@@ -2,6 +2,7 @@
 #include "shell/device_resources.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -36,13 +37,19 @@ std::string TextureFilePath(const TextureFileGroup& group, int32_t slot) {
 
 namespace {
 
-// The loader retries on every idle pass: a file that fails is named once, not on each try.
-// A new device starts afresh.
-std::string LastTextureProblem;
+// A try that fails is not made again sooner than this: the loading screen then costs next to
+// nothing however long a file stays bad, and a file put back is still taken within a moment.
+constexpr uint32_t LoadRetryIntervalMs = 250;
 
-// Loads `slot` afresh from `path`; on failure says which file failed and why in `problem`.
+// The loader retries while the loading screen is up: a file that fails is named once, not on
+// each try. A new device starts afresh.
+std::string LastTextureProblem;
+std::optional<uint32_t> LastLoadTryMs;
+
+// Fills an empty `slot` from `path`; a slot that holds a texture keeps it. On failure says
+// which file failed and why in `problem`.
 bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem) {
-    ReleaseObject(slot);
+    if (slot != nullptr) return true;
     std::string error;
     slot = LoadTextureFile(device, path.c_str(), error);
     if (slot != nullptr) return true;
@@ -95,6 +102,7 @@ bool OnDeviceCreated(Device& device, const BackBufferDesc&, std::string& why) {
     device.Clear(true, 0x00000000, 1.0f);
     device.Present();
     LastTextureProblem.clear();
+    LastLoadTryMs.reset();
     // The framework names the file in its error message.
     const TextureFileGroup& interface = TextureFileGroups[0];
     return LoadTexture(device, TextureFilePath(interface, LoadingScreenSlot),
@@ -140,7 +148,10 @@ void OnDeviceDestroyed() {
 void OnFrameTick(Device&, double, float) {}
 
 bool LoadRemainingTextures(Device& device) {
-    // Stops at the first file that fails; the next call starts again from the first.
+    const uint32_t now = Milliseconds();
+    if (LastLoadTryMs && now - *LastLoadTryMs < LoadRetryIntervalMs) return false;
+    LastLoadTryMs = now;
+    // Stops at the first file that fails; the next try goes on from the first empty slot.
     for (const TextureFileGroup& group : TextureFileGroups) {
         for (int32_t slot = 0; slot < group.count; ++slot) {
             if (!LoadRemainingTexture(device, TextureFilePath(group, slot), group.slots[slot])) {

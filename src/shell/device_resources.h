@@ -28,5 +28,7 @@ bool OnDeviceReset(Device& device, const BackBufferDesc& backBuffer);
 void OnDeviceLost();
 void OnDeviceDestroyed();
 void OnFrameTick(Device& device, double timeSeconds, float elapsedSeconds);
-// Loads the 28 textures after interface texture 13; true when all are in and Loading is cleared.
+// Loads the 28 textures after interface texture 13 into the slots still empty, in order, up to
+// the first that fails; true when all are in and Loading is cleared. A try within 250 ms of the
+// last does nothing.
 bool LoadRemainingTextures(Device& device);

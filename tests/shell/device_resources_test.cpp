@@ -10,6 +10,7 @@
 #include "platform/framework.h"
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
+#include "platform/sim/sim_platform.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "shell/music.h"
@@ -122,11 +123,13 @@ class MissingTexture : public GameRunTest, public ::testing::WithParamInterface<
 
 }  // namespace
 
-TEST_P(MissingTexture, StopsTheLoaderThereRetriesFromTheStartAndIsNamedOnce) {
+TEST_P(MissingTexture, StopsTheLoaderThereKeepsWhatItLoadedAndRetriesAFewTimesASecond) {
     const MissingCase& c = GetParam();
     StartWith({c.file});
+    const ObjectTotals& textures = TheDevice()->Objects(ObjectKind::Texture);
     ::testing::internal::CaptureStderr();
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (uint32_t ms : {0u, 0u, 100u, 249u}) {
+        sim::SetClock(ms);
         EXPECT_FALSE(LoadRemainingTextures(*CurrentDevice()));
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string(c.file) + ": file not found\n");
@@ -135,16 +138,18 @@ TEST_P(MissingTexture, StopsTheLoaderThereRetriesFromTheStartAndIsNamedOnce) {
     for (size_t k = 0; k < slots.size(); ++k) {
         EXPECT_EQ(*slots[k] != nullptr, k < c.loadedBefore) << TexturesInLoadOrder()[k];
     }
-    // Each retry released what the one before it had loaded.
-    const ObjectTotals& textures = TheDevice()->Objects(ObjectKind::Texture);
-    EXPECT_EQ(textures.created, static_cast<int32_t>(1 + 3 * c.loadedBefore));
-    EXPECT_EQ(textures.Live(), static_cast<int32_t>(1 + c.loadedBefore));
+    EXPECT_EQ(textures.created, static_cast<int32_t>(1 + c.loadedBefore));
 
+    // The file put back is taken by the next try, a quarter of a second after the last, which
+    // loads only what is still missing.
     WriteGameFiles(folder_.Path(), {}, "0");
     ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadRemainingTextures(*CurrentDevice()));
+    sim::SetClock(250);
     EXPECT_TRUE(LoadRemainingTextures(*CurrentDevice()));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(GameState.GameFlags & Loading, 0u);
+    EXPECT_EQ(textures.created, 29);
     EXPECT_EQ(textures.Live(), 29);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/callbacks.h"
+#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/sim/sim_framework.h"
@@ -77,7 +78,9 @@ TEST_F(GameRunTest, WhileLoadingTheLoopNeverRendersAndFramesFollowOnceLoaded) {
     EXPECT_EQ(sim::Framework().framesRendered, 1);
     EXPECT_NE(GameState.GameFlags & Loading, 0u);
 
+    // The loader tries again a quarter of a second after its last try.
     WriteGameFiles(folder_.Path(), {}, "0");
+    sim::SetClock(Milliseconds() + 250);
     EXPECT_TRUE(RunMainLoopIteration());
     EXPECT_EQ(GameState.GameFlags & Loading, 0u);
     EXPECT_EQ(sim::Framework().framesRendered, 1);
