@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real game under Xvfb with its data damaged: each file missing, cut short or garbage, no
-# audio device, a read-only Data folder, a best-score file that is a folder, a display that
-# refuses the first connection. It must not crash, must name what is wrong on stderr, must stay
-# as playable as the fault allows, and must keep the record on disk as it was. One case per run:
-# faults.sh CASE (the cases are at the end).
+# The real game under Xvfb with its data damaged: each file missing, cut short or garbage, a
+# signal while the error box is up, no audio device, a read-only Data folder, a best-score file
+# that is a folder, a display that refuses the first connection. It must not crash, must name
+# what is wrong on stderr, must stay as playable as the fault allows, and must keep the record on
+# disk as it was. One case per run: faults.sh CASE (the cases are at the end).
 #
 # Needs MORVEK (the game), MORVEK_GAME_DIR (its data folder), MORVEK_TEXTURES (the texture files
 # in the order the game loads them, the loading screen's first) and REFUSE_FIRST_DISPLAY (a
@@ -137,6 +137,21 @@ case_loading_screen() {
     record_kept
 }
 
+# SIGTERM or SIGINT while the error box is up ends the game, with the status that dismissing the
+# box gives, and takes the box with it.
+case_error_box_signal() {
+    local signal=$1
+    make_game_folder
+    : >"$game/$loading_screen"
+    start_display
+    start_game
+    wait_until 10 eval '[[ $(game_windows | wc -l) -ge 2 ]]' || fail "no error box appeared"
+    kill -s "$signal" "$game_pid"
+    expect_exit 10 1
+    wait_until 10 eval '! has_window' || fail "the error box outlived the game"
+    record_kept
+}
+
 # A track that is missing or damaged leaves the game silent and nothing else changed.
 case_music() {
     local how=$1 file=Sounds/background.mid
@@ -263,6 +278,8 @@ case $1 in
     textures-missing | textures-truncated | textures-garbage) case_textures "${1#textures-}" ;;
     loading-screen-missing | loading-screen-truncated | loading-screen-garbage)
         case_loading_screen "${1#loading-screen-}" ;;
+    error-box-sigterm) case_error_box_signal TERM ;;
+    error-box-sigint) case_error_box_signal INT ;;
     music-missing | music-truncated | music-garbage) case_music "${1#music-}" ;;
     record-missing | record-truncated | record-garbage) case_record "${1#record-}" ;;
     no-audio) case_no_audio ;;
