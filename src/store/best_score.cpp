@@ -36,7 +36,7 @@ void ResetBestScoreToStart() {
 void UpdateBestScore() {
     std::string text, error;
     int32_t stored = 0;
-    switch (ReadTextFile(BestScoreFile, text, error)) {
+    switch (ReadTextFileStart(BestScoreFile, text, error)) {
         case TextFileRead::Failed:
             // A record that cannot be read might still be there: never write over it.
             SayUpdateProblem(error + "; the best score is not updated");
@@ -61,7 +61,7 @@ void UpdateBestScore() {
 
 void ReadBestScore() {
     std::string text, error;
-    switch (ReadTextFile(BestScoreFile, text, error)) {
+    switch (ReadTextFileStart(BestScoreFile, text, error)) {
         case TextFileRead::Failed:
             Say(error);
             return;

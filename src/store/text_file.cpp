@@ -1,4 +1,4 @@
-// Whole-file reads and replacements for the small text files the game keeps.
+// Bounded reads and whole-file replacements for the small text files the game keeps.
 #include "store/text_file.h"
 
 #include <fcntl.h>
@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -49,21 +51,23 @@ bool WriteDurably(const std::string& path, const std::string& text, int32_t mode
 
 }  // namespace
 
-TextFileRead ReadTextFile(const char* path, std::string& text, std::string& error) {
-    FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
-        if (errno == ENOENT) return TextFileRead::Missing;
-        error = Failure("cannot be opened");
+TextFileRead ReadTextFileStart(const char* path, std::string& text, std::string& error) {
+    FileHandle file;
+    switch (OpenRegularFile(path, file, error)) {
+        case RegularFileOpen::Missing:
+            return TextFileRead::Missing;
+        case RegularFileOpen::Refused:
+            return TextFileRead::Failed;
+        case RegularFileOpen::Opened:
+            break;
+    }
+    text.resize(TextFileReadLimit);
+    text.resize(std::fread(text.data(), 1, TextFileReadLimit, file.get()));
+    if (std::ferror(file.get()) != 0) {
+        error = Failure("cannot be read");
         return TextFileRead::Failed;
     }
-    text.clear();
-    char buffer[256];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    if (failed) error = Failure("cannot be read");
-    std::fclose(file);
-    return failed ? TextFileRead::Failed : TextFileRead::Read;
+    return TextFileRead::Read;
 }
 
 bool ReplaceTextFile(const char* path, const std::string& text, std::string& error) {

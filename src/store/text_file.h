@@ -1,13 +1,21 @@
-// Whole-file reads and replacements for the small text files the game keeps.
+// Reads and replacements for the small text files the game keeps, safe against whatever else is
+// found in their place.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The most of a file that ReadTextFileStart takes. The game's own files are a few bytes long;
+// what lies beyond this is never looked at, so a file of any size costs the same.
+inline constexpr size_t TextFileReadLimit = 4096;
 
 enum class TextFileRead { Read, Missing, Failed };
 
-// Reads all of `path` into `text`. Missing means there is no such file; Failed says why in
-// `error` (no permission, a folder, a read error).
-TextFileRead ReadTextFile(const char* path, std::string& text, std::string& error);
+// Reads the first TextFileReadLimit bytes of `path` (all of it when shorter) into `text`, from a
+// regular file only. Missing means nothing is there; Failed says why in `error`: a pipe, device,
+// socket or folder in the file's place (never opened so that it could block), no permission, a
+// read error.
+TextFileRead ReadTextFileStart(const char* path, std::string& text, std::string& error);
 
 // Replaces the content of `path` with `text` as a whole, creating the file when missing: the
 // text goes to a temporary file beside it, reaches the disk, and is renamed over the old file,

@@ -1,59 +1,19 @@
-// The best-score file on real files: the update at game over, the read, and failures that keep
-// the record.
-#include "store/best_score.h"
-
+// The best-score file on real files: the update at game over, the read, and what must never
+// harm the record or stop the game: a file of another kind in its place, a huge file.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
-#include "rules/game_state.h"
+#include "store/record_files.h"
 #include "store/stored_number.h"
-#include "support/game_folder.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Each test runs in a fresh folder of its own, holding an empty Data folder.
-class BestScoreFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        fs::create_directory("Data");
-        ResetGameStateToStart();
-        ResetBestScoreToStart();
-    }
-
-    // What UpdateBestScore said on stderr, run `times` times at game over with `score`.
-    std::string Update(int32_t score, int times = 1) {
-        GameState.Score = score;
-        ::testing::internal::CaptureStderr();
-        for (int i = 0; i < times; ++i) UpdateBestScore();
-        return ::testing::internal::GetCapturedStderr();
-    }
-
-    // What ReadBestScore said on stderr.
-    static std::string Read() {
-        ::testing::internal::CaptureStderr();
-        ReadBestScore();
-        return ::testing::internal::GetCapturedStderr();
-    }
-
-    TemporaryWorkingFolder folder_;
-};
-
-}  // namespace
 
 namespace {
 
@@ -76,7 +36,7 @@ TEST_P(BestScoreUpdate, LeavesExactlyTheBetterNumberInTheFile) {
     Write(BestScoreFile, GetParam().stored);
     Update(GetParam().score);
     EXPECT_EQ(Content(BestScoreFile), GetParam().expected);
-    EXPECT_FALSE(fs::exists(std::string(BestScoreFile) + ".tmp"));
+    EXPECT_EQ(OtherFilesInData(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,15 +92,6 @@ TEST_F(BestScoreFileTest, AFailedWriteKeepsTheOldRecordAndSaysSoOnce) {
     EXPECT_EQ(Content(BestScoreFile), "1500");
 }
 
-TEST_F(BestScoreFileTest, AnUnreadableRecordIsNeverWrittenOver) {
-    // A folder under the file's name cannot be read: the record it might be is left alone.
-    fs::create_directory(BestScoreFile);
-    const std::string said = Update(1500, 3);
-    EXPECT_TRUE(fs::is_directory(BestScoreFile));
-    EXPECT_NE(said.find("Data/highestscore.hs"), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
-}
-
 TEST_F(BestScoreFileTest, GarbageIsNamedOnceAndTakenAsZero) {
     Write(BestScoreFile, "garbage");
     const std::string said = Update(0, 3);
@@ -167,6 +118,106 @@ TEST_F(BestScoreFileTest, TheReadShowsTheStoredNumberOrKeepsTheLastOne) {
     fs::remove(BestScoreFile);
     EXPECT_NE(Read().find("Data/highestscore.hs: "), std::string::npos);
     EXPECT_EQ(BestScoreShown, 1500);
+}
+
+namespace {
+
+// Something else than a regular file under the record's name.
+struct NotAFileCase {
+    const char* kind;
+    void (*make)();
+    const char* reason;
+    fs::file_type type;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out) {
+    *out << c.kind;
+}
+
+class BestScoreNotAFile : public BestScoreFileTest,
+                          public ::testing::WithParamInterface<NotAFileCase> {};
+
+void MakePipe() {
+    ASSERT_EQ(mkfifo(BestScoreFile, 0600), 0);
+}
+
+void MakeDeviceLink() {
+    fs::create_symlink("/dev/zero", BestScoreFile);
+}
+
+// The socket's file stays when the socket is closed; nothing listens on it.
+void MakeSocket() {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string(BestScoreFile).copy(address.sun_path, sizeof address.sun_path - 1);
+    const int bound = bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    close(listener);
+    ASSERT_EQ(bound, 0);
+}
+
+void MakeFolder() {
+    fs::create_directory(BestScoreFile);
+    Write(fs::path(BestScoreFile) / "inside", "keep me");
+}
+
+}  // namespace
+
+// A pipe would block the game in its open, a device that never ends would fill its memory; none
+// of them is a record, and none may be written over: each is named once and left as it is.
+TEST_P(BestScoreNotAFile, IsNamedOnceAndLeftAlone) {
+    GetParam().make();
+    const std::string said = Update(1500, 3);
+    EXPECT_EQ(said, std::string(BestScoreFile) + ": " + GetParam().reason +
+                        "; the best score is not updated\n");
+    EXPECT_EQ(fs::symlink_status(BestScoreFile).type(), GetParam().type);
+    EXPECT_EQ(OtherFilesInData(), std::vector<std::string>{});
+
+    BestScoreShown = 7;
+    EXPECT_EQ(Read(), std::string(BestScoreFile) + ": " + GetParam().reason + "\n");
+    EXPECT_EQ(BestScoreShown, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BestScoreNotAFile,
+    ::testing::Values(NotAFileCase{"pipe", MakePipe, "is a named pipe", fs::file_type::fifo},
+                      NotAFileCase{"device", MakeDeviceLink, "is a device", fs::file_type::symlink},
+                      NotAFileCase{"socket", MakeSocket, "cannot open: No such device or address",
+                                   fs::file_type::socket},
+                      NotAFileCase{"folder", MakeFolder, "is a folder", fs::file_type::directory}));
+
+TEST_F(BestScoreFileTest, AFolderInTheRecordsPlaceKeepsWhatItHolds) {
+    MakeFolder();
+    Update(1500);
+    EXPECT_EQ(Content(fs::path(BestScoreFile) / "inside"), "keep me");
+}
+
+// Files of gigabytes, holes that read as NUL bytes: only their start is read, so the update runs
+// on every pass as on a record of a few bytes, and what a number there says still holds.
+TEST_F(BestScoreFileTest, AHugeFileIsReadByItsStartOnly) {
+    constexpr uintmax_t EightGigabytes = uintmax_t{8} << 30;
+    const struct {
+        const char* start;
+        const char* said;
+        bool replaced;
+    } cases[] = {
+        {"2000", "", false},
+        {"", "Data/highestscore.hs: holds no number; taken as 0\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        ResetBestScoreToStart();
+        Write(BestScoreFile, c.start);
+        fs::resize_file(BestScoreFile, EightGigabytes);
+        EXPECT_EQ(Update(1500, 3), c.said);
+        if (c.replaced) {
+            EXPECT_EQ(Content(BestScoreFile), "1500");
+        } else {
+            EXPECT_EQ(fs::file_size(BestScoreFile), EightGigabytes);
+            EXPECT_EQ(Read(), "");
+            EXPECT_EQ(BestScoreShown, 2000);
+        }
+    }
 }
 
 TEST(StoredNumber, ReadsAsPercentIDoes) {
