@@ -2,9 +2,11 @@
 #include "store/best_score.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "rules/game_state.h"
+#include "store/folder_lock.h"
 #include "store/stored_number.h"
 #include "store/text_file.h"
 
@@ -17,46 +19,59 @@ void Say(const std::string& problem) {
 }
 
 // The update runs on every main-loop pass while the game is over: each problem it meets is said
-// once, and again only after an update went well or a different problem came up.
-std::string UpdateProblemSaid;
+// once, and again only after an update went well. A pass can meet two (a record without a number
+// that cannot be replaced either), so all of them are remembered, not only the last.
+std::set<std::string> UpdateProblemsSaid;
 
 void SayUpdateProblem(const std::string& problem) {
-    if (problem == UpdateProblemSaid) return;
-    UpdateProblemSaid = problem;
-    Say(problem);
+    if (UpdateProblemsSaid.insert(problem).second) Say(problem);
+}
+
+// The number stored in the record for the update, 0 when there is no file or no number in it.
+// False when a file is there that cannot be read: it might be a record, and is never written over.
+bool ReadStoredForUpdate(int32_t& stored) {
+    std::string text, error;
+    stored = 0;
+    switch (ReadTextFileStart(BestScoreFile, text, error)) {
+        case TextFileRead::Failed:
+            SayUpdateProblem(error + "; the best score is not updated");
+            return false;
+        case TextFileRead::Missing:
+            return true;
+        case TextFileRead::Read:
+            if (!ParseStoredNumber(text.c_str(), stored)) {
+                SayUpdateProblem("holds no number; taken as 0");
+            }
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void ResetBestScoreToStart() {
     BestScoreShown = 0;
-    UpdateProblemSaid.clear();
+    UpdateProblemsSaid.clear();
 }
 
 void UpdateBestScore() {
-    std::string text, error;
     int32_t stored = 0;
-    switch (ReadTextFileStart(BestScoreFile, text, error)) {
-        case TextFileRead::Failed:
-            // A record that cannot be read might still be there: never write over it.
-            SayUpdateProblem(error + "; the best score is not updated");
-            return;
-        case TextFileRead::Missing:
-            break;
-        case TextFileRead::Read:
-            if (!ParseStoredNumber(text.c_str(), stored)) {
-                SayUpdateProblem("holds no number; taken as 0");
-            }
-            break;
+    // Most passes find the record at Score or above and end here, without taking the lock.
+    if (!ReadStoredForUpdate(stored) || stored >= GameState.Score) return;
+    const FolderLock lock(BestScoreFile);
+    if (lock.Busy()) {
+        SayUpdateProblem("is being written by another program; trying again");
+        return;
     }
-    // Written only when beaten, so the file's last-write time stays the date of the record.
-    if (stored >= GameState.Score) return;
+    // Another copy of the game may have set a higher record since the read above.
+    if (!ReadStoredForUpdate(stored) || stored >= GameState.Score) return;
+    std::string error;
     if (!ReplaceTextFile(BestScoreFile, FormatStoredNumber(GameState.Score), error)) {
         SayUpdateProblem(error + "; the new best score " + std::to_string(GameState.Score) +
                          " is not kept");
         return;
     }
-    UpdateProblemSaid.clear();
+    UpdateProblemsSaid.clear();
 }
 
 void ReadBestScore() {

@@ -7,14 +7,28 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/regular_file.h"
+#include "store/folder_of.h"
 
 namespace {
 
+// A temporary file is named after its file, this mark, and the six characters mkstemp chooses.
+constexpr const char* TemporaryMark = ".tmp-";
+constexpr size_t TemporaryRandomLength = 6;
+
 std::string Failure(const std::string& what) {
     return what + ": " + std::strerror(errno);
+}
+
+// The permissions a file created now gets, as open with mode 0666 would give it.
+mode_t NewFileMode() {
+    // umask can only be read by setting it; nothing else creates files meanwhile.
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -28,24 +42,26 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes `text` into the new file `path` and makes sure it is on the disk before it is used;
-// removes it again when that fails.
-bool WriteDurably(const std::string& path, const std::string& text, int32_t mode,
-                  std::string& error) {
-    // O_NOFOLLOW: a link planted under the temporary name must not redirect the write.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+// Writes `text` into a new temporary file beside `path`, named in `temporary`, with `mode`, and
+// makes sure it is on the disk before it is used; removes it again when that fails.
+bool WriteTemporary(const std::string& path, const std::string& text, mode_t mode,
+                    std::string& temporary, std::string& error) {
+    temporary = path + TemporaryMark + std::string(TemporaryRandomLength, 'X');
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = Failure("cannot create " + path);
+        error = Failure("cannot create a temporary file in " + FolderOf(path));
         return false;
     }
-    if (mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
+    // The mode is kept where the file system can keep it; where it cannot, the file is written
+    // all the same.
+    fchmod(fd, mode);
     bool written = WriteAll(fd, text) && fsync(fd) == 0;
-    if (!written) error = Failure("cannot write " + path);
+    if (!written) error = Failure("cannot write " + temporary);
     if (close(fd) != 0 && written) {
-        error = Failure("cannot write " + path);
+        error = Failure("cannot write " + temporary);
         written = false;
     }
-    if (!written) unlink(path.c_str());
+    if (!written) unlink(temporary.c_str());
     return written;
 }
 
@@ -71,11 +87,11 @@ TextFileRead ReadTextFileStart(const char* path, std::string& text, std::string&
 }
 
 bool ReplaceTextFile(const char* path, const std::string& text, std::string& error) {
-    const std::string temporary = std::string(path) + ".tmp";
     // The new file keeps the old one's permissions; a new one gets the umask's.
     struct stat old {};
-    const int32_t mode = stat(path, &old) == 0 ? static_cast<int32_t>(old.st_mode & 07777) : -1;
-    if (!WriteDurably(temporary, text, mode, error)) return false;
+    const mode_t mode = stat(path, &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+    std::string temporary;
+    if (!WriteTemporary(path, text, mode, temporary, error)) return false;
     if (rename(temporary.c_str(), path) != 0) {
         error = Failure("cannot be replaced");
         unlink(temporary.c_str());

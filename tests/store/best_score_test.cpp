@@ -1,6 +1,8 @@
 // The best-score file on real files: the update at game over, the read, and what must never
 // harm the record or stop the game: a file of another kind in its place, a huge file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -77,27 +79,27 @@ TEST_F(BestScoreFileTest, TheReplacedFileKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(BestScoreFileTest, AFailedWriteKeepsTheOldRecordAndSaysSoOnce) {
-    Write(BestScoreFile, "1200");
-    // A folder in the way of the temporary file makes the write fail, even for root.
-    fs::create_directory(std::string(BestScoreFile) + ".tmp");
-    const std::string said = Update(1500, 5);
-    EXPECT_EQ(Content(BestScoreFile), "1200");
-    EXPECT_NE(said.find("Data/highestscore.hs"), std::string::npos) << said;
-    EXPECT_NE(said.find("1500"), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
-
-    fs::remove(std::string(BestScoreFile) + ".tmp");
-    EXPECT_EQ(Update(1500), "");
-    EXPECT_EQ(Content(BestScoreFile), "1500");
-}
-
 TEST_F(BestScoreFileTest, GarbageIsNamedOnceAndTakenAsZero) {
     Write(BestScoreFile, "garbage");
     const std::string said = Update(0, 3);
     EXPECT_EQ(Content(BestScoreFile), "garbage");
     EXPECT_NE(said.find("Data/highestscore.hs"), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+// Another program holding the lock (here: this one, through a second opening of the folder) holds
+// the update off without stopping the game; the next pass after it lets go writes the record.
+TEST_F(BestScoreFileTest, ALockedFolderPutsTheRecordOffAndEachProblemIsSaidOnce) {
+    Write(BestScoreFile, "garbage");
+    const int folder = open("Data", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    EXPECT_EQ(Update(1500, 5),
+              "Data/highestscore.hs: holds no number; taken as 0\n"
+              "Data/highestscore.hs: is being written by another program; trying again\n");
+    EXPECT_EQ(Content(BestScoreFile), "garbage");
+    close(folder);
+    EXPECT_EQ(Update(1500), "");
+    EXPECT_EQ(Content(BestScoreFile), "1500");
 }
 
 TEST_F(BestScoreFileTest, TheReadShowsTheStoredNumberOrKeepsTheLastOne) {
