@@ -87,6 +87,12 @@ TextFileRead ReadTextFileStart(const char* path, std::string& text, std::string&
 }
 
 bool ReplaceTextFile(const char* path, const std::string& text, std::string& error) {
+    // A file we could not open for writing says it is not to change: a rename over it would
+    // change it all the same, so it is not done.
+    if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        error = Failure("cannot be written");
+        return false;
+    }
     // The new file keeps the old one's permissions; a new one gets the umask's.
     struct stat old {};
     const mode_t mode = stat(path, &old) == 0 ? old.st_mode & 07777 : NewFileMode();

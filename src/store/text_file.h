@@ -20,8 +20,9 @@ TextFileRead ReadTextFileStart(const char* path, std::string& text, std::string&
 // Replaces the content of `path` with `text` as a whole, creating the file when missing: the
 // text goes to a new temporary file beside it, reaches the disk, and is renamed over the old
 // file, so a failure or a kill at any point leaves either the old content or the new, never a
-// mix. The replaced file keeps its permissions. On failure says why in `error`; the old file is
-// untouched and no temporary file is left.
+// mix. The replaced file keeps its permissions, and a file whose permissions do not let us write
+// it is left as it is. On failure says why in `error`; the old file is untouched and no
+// temporary file is left.
 //
 // The temporary file is `path` + ".tmp-" and six random characters, made new each time, so no
 // other write and nothing put there beforehand is ever written through. Callers that may race

@@ -103,6 +103,23 @@ class BestScorePlayer : public ::testing::TestWithParam<RefusedWriteCase> {
     fs::file_time_type recordDate_;
 };
 
+void ReadOnlyRecord() {
+    fs::permissions(BestScoreFile,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+void WritableRecord() {
+    fs::permissions(BestScoreFile, fs::perms::owner_write, fs::perm_options::add);
+}
+
+void RecordOfAnotherUser() {
+    ASSERT_EQ(chown(BestScoreFile, 0, 0), 0);
+}
+
+void RecordOfThePlayer() {
+    ASSERT_EQ(chown(BestScoreFile, ThePlayer().user, ThePlayer().group), 0);
+}
+
 void ReadOnlyData() {
     fs::permissions("Data",
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -134,5 +151,8 @@ TEST_P(BestScorePlayer, ARecordThePlayerMayNotWriteStaysAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, BestScorePlayer,
-    ::testing::Values(RefusedWriteCase{"ReadOnlyData", false, ReadOnlyData, WritableData}),
+    ::testing::Values(RefusedWriteCase{"ReadOnlyRecord", false, ReadOnlyRecord, WritableRecord},
+                      RefusedWriteCase{"RecordOfAnotherUser", true, RecordOfAnotherUser,
+                                       RecordOfThePlayer},
+                      RefusedWriteCase{"ReadOnlyData", false, ReadOnlyData, WritableData}),
     [](const ::testing::TestParamInfo<RefusedWriteCase>& info) { return info.param.name; });
