@@ -1,6 +1,7 @@
 // Bounded reads and whole-file replacements for the small text files the game keeps.
 #include "store/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 
 #include "platform/regular_file.h"
 #include "store/folder_of.h"
@@ -18,6 +21,9 @@ namespace {
 // A temporary file is named after its file, this mark, and the six characters mkstemp chooses.
 constexpr const char* TemporaryMark = ".tmp-";
 constexpr size_t TemporaryRandomLength = 6;
+// A write takes milliseconds even on a slow disk: a temporary file older than this is left over
+// from a write that was killed.
+constexpr time_t StaleTemporaryAge = 60;
 
 std::string Failure(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -40,6 +46,27 @@ bool WriteAll(int fd, const std::string& text) {
         written += static_cast<size_t>(n);
     }
     return true;
+}
+
+// Removes the temporary files of `path` that killed writes left behind: regular files named as
+// ours and older than any write takes, so one still being written by another process stays.
+void RemoveStaleTemporaries(const std::string& path) {
+    DIR* folder = opendir(FolderOf(path).c_str());
+    if (folder == nullptr) return;
+    const std::string prefix = std::filesystem::path(path).filename().string() + TemporaryMark;
+    const time_t staleBefore = std::time(nullptr) - StaleTemporaryAge;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + TemporaryRandomLength || !name.starts_with(prefix)) {
+            continue;
+        }
+        struct stat info {};
+        if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_mtime < staleBefore) {
+            unlinkat(dirfd(folder), entry->d_name, 0);
+        }
+    }
+    closedir(folder);
 }
 
 // Writes `text` into a new temporary file beside `path`, named in `temporary`, with `mode`, and
@@ -93,6 +120,7 @@ bool ReplaceTextFile(const char* path, const std::string& text, std::string& err
         error = Failure("cannot be written");
         return false;
     }
+    RemoveStaleTemporaries(path);
     // The new file keeps the old one's permissions; a new one gets the umask's.
     struct stat old {};
     const mode_t mode = stat(path, &old) == 0 ? old.st_mode & 07777 : NewFileMode();

@@ -25,6 +25,7 @@ TextFileRead ReadTextFileStart(const char* path, std::string& text, std::string&
 // temporary file is left.
 //
 // The temporary file is `path` + ".tmp-" and six random characters, made new each time, so no
-// other write and nothing put there beforehand is ever written through. Callers that may race
-// another process for the same file hold a FolderLock.
+// other write and nothing put there beforehand is ever written through. One left behind by a
+// killed write is never read as the file; the next replace removes it once it is older than any
+// write takes. Callers that may race another process for the same file hold a FolderLock.
 bool ReplaceTextFile(const char* path, const std::string& text, std::string& error);
