@@ -82,10 +82,13 @@ bool WriteTemporary(const std::string& path, const std::string& text, mode_t mod
     // The mode is kept where the file system can keep it; where it cannot, the file is written
     // all the same.
     fchmod(fd, mode);
+    // The message names the folder, not the file: the same fault must read the same on each try,
+    // whatever name mkstemp chose.
+    const std::string what = "cannot write a temporary file in " + FolderOf(path);
     bool written = WriteAll(fd, text) && fsync(fd) == 0;
-    if (!written) error = Failure("cannot write " + temporary);
+    if (!written) error = Failure(what);
     if (close(fd) != 0 && written) {
-        error = Failure("cannot write " + temporary);
+        error = Failure(what);
         written = false;
     }
     if (!written) unlink(temporary.c_str());

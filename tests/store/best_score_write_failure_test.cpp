@@ -1,9 +1,12 @@
-// The best-score file where the player may not write: the record stays as it is, date and all,
-// the problem is said once, and the record is kept again once the player may write.
+// The best-score file where a new record cannot be written: the player may not write it, or the
+// disk takes no more. The record stays as it is, date and all, the problem is said once, and
+// the record is kept again once the cause is gone.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,19 +50,21 @@ bool CanBecomePlayer() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Something that keeps the player from writing the record, and its undoing.
-struct RefusedWriteCase {
+// Something that keeps a new record from being written, and its undoing: `refuse` and `mend`
+// change the files, `inPlayer` is what the player's process does before its updates.
+struct WriteFailureCase {
     const char* name;
     bool needsRoot;  // another user's file can only be made by root
     void (*refuse)();
     void (*mend)();
+    void (*inPlayer)();
 };
 
-void PrintTo(const RefusedWriteCase& c, std::ostream* out) {
+void PrintTo(const WriteFailureCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class BestScorePlayer : public ::testing::TestWithParam<RefusedWriteCase> {
+class BestScoreWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {
   protected:
     void SetUp() override {
         if (GetParam().needsRoot && geteuid() != 0) {
@@ -79,24 +84,32 @@ class BestScorePlayer : public ::testing::TestWithParam<RefusedWriteCase> {
     }
 
     // Runs the update `times` times at game over with Score 1500 in a child process that is the
-    // player, and gives back what it said on stderr.
-    std::string UpdateAsPlayer(int times) {
-        const int said = open("said", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // player and has run `inPlayer` (when given), and gives back what it said on stderr.
+    static std::string UpdateAsPlayer(int times, void (*inPlayer)() = nullptr) {
+        int said[2];
+        if (pipe(said) != 0) return "no pipe for stderr";
         const pid_t child = fork();
         if (child == 0) {
-            dup2(said, STDERR_FILENO);
+            close(said[0]);
+            dup2(said[1], STDERR_FILENO);
             if (!BecomePlayer()) _exit(1);
+            if (inPlayer != nullptr) inPlayer();
             ResetGameStateToStart();
             ResetBestScoreToStart();
             GameState.Score = 1500;
             for (int i = 0; i < times; ++i) UpdateBestScore();
             _exit(0);
         }
-        close(said);
+        close(said[1]);
+        std::string text;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = read(said[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
+        close(said[0]);
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        return Content("said");
+        return text;
     }
 
     TemporaryWorkingFolder folder_;
@@ -130,13 +143,23 @@ void WritableData() {
     fs::permissions("Data", fs::perms::owner_write, fs::perm_options::add);
 }
 
+void Nothing() {}
+
+// Files of this process may grow to one byte: a write of the temporary file starts, and fails
+// as on a full disk, even for root.
+void DiskTakesOneByteMore() {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit oneByte = {1, 1};
+    setrlimit(RLIMIT_FSIZE, &oneByte);
+}
+
 }  // namespace
 
-// The file's permissions or its folder's say the record is not to change: a rename over it
-// would change it all the same.
-TEST_P(BestScorePlayer, ARecordThePlayerMayNotWriteStaysAsItIs) {
+// Permissions on the file or its folder say the record is not to change (a rename over it
+// would change it all the same); a write cut short leaves no temporary file behind.
+TEST_P(BestScoreWriteFailure, KeepsTheRecordAsItIsAndSaysSoOnce) {
     GetParam().refuse();
-    const std::string said = UpdateAsPlayer(5);
+    const std::string said = UpdateAsPlayer(5, GetParam().inPlayer);
     EXPECT_EQ(Content(BestScoreFile), "1200");
     EXPECT_EQ(fs::last_write_time(BestScoreFile), recordDate_);
     EXPECT_EQ(said.rfind("Data/highestscore.hs: ", 0), 0u) << said;
@@ -150,9 +173,11 @@ TEST_P(BestScorePlayer, ARecordThePlayerMayNotWriteStaysAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Refusals, BestScorePlayer,
-    ::testing::Values(RefusedWriteCase{"ReadOnlyRecord", false, ReadOnlyRecord, WritableRecord},
-                      RefusedWriteCase{"RecordOfAnotherUser", true, RecordOfAnotherUser,
-                                       RecordOfThePlayer},
-                      RefusedWriteCase{"ReadOnlyData", false, ReadOnlyData, WritableData}),
-    [](const ::testing::TestParamInfo<RefusedWriteCase>& info) { return info.param.name; });
+    Causes, BestScoreWriteFailure,
+    ::testing::Values(WriteFailureCase{"ReadOnlyRecord", false, ReadOnlyRecord, WritableRecord,
+                                       nullptr},
+                      WriteFailureCase{"RecordOfAnotherUser", true, RecordOfAnotherUser,
+                                       RecordOfThePlayer, nullptr},
+                      WriteFailureCase{"ReadOnlyData", false, ReadOnlyData, WritableData, nullptr},
+                      WriteFailureCase{"FullDisk", false, Nothing, Nothing, DiskTakesOneByteMore}),
+    [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
