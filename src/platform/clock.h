@@ -3,8 +3,15 @@
 
 #include <cstdint>
 
-// Milliseconds since an arbitrary start; wraps after 2^32 ms like the system clock it stands for.
-uint32_t Milliseconds();
+// Milliseconds since an arbitrary start, on a count wide enough never to wrap while the game
+// runs. The platform keeps its timer schedule on it, so that due times stay in order across the
+// 32-bit wrap and across a jump of the clock (a long suspend). The game reads Milliseconds().
+uint64_t UnwrappedMilliseconds();
+
+// The same clock's low 32 bits: it wraps after 2^32 ms like the system clock it stands for.
+inline uint32_t Milliseconds() {
+    return static_cast<uint32_t>(UnwrappedMilliseconds());
+}
 
 // The desktop size in pixels, asked anew on every call.
 int32_t DesktopWidth();

@@ -1,4 +1,4 @@
-// The schedule of the window timers, kept against whatever millisecond clock the backend has.
+// The schedule of the window timers, kept on the backend's unwrapped millisecond count.
 #pragma once
 
 #include <array>
@@ -14,28 +14,29 @@ struct TimerSlot {
     bool armed = false;
     int32_t requestedInterval = 0;  // as the game asked for it
     int32_t interval = 0;           // what the schedule uses: at least MinimumTimerInterval
-    uint32_t due = 0;               // clock value at which it next falls due
+    uint64_t due = 0;               // unwrapped clock value at which it next falls due
     uint32_t generation = 0;        // changes on every arm and stop
     TimerProcedure procedure = nullptr;
 };
 
 struct DueTimer {
     int32_t id;
-    uint32_t due;
+    uint64_t due;
 };
 
 class TimerTable {
 public:
-    void Arm(int32_t id, int32_t intervalMs, TimerProcedure procedure, uint32_t now);
+    // Times are on the unwrapped clock (UnwrappedMilliseconds).
+    void Arm(int32_t id, int32_t intervalMs, TimerProcedure procedure, uint64_t now);
     void Stop(int32_t id);
     void StopAll();
     // The slot of `id`, or null for an id outside the table.
     const TimerSlot* Slot(int32_t id) const;
-    // The armed timer that falls due first at or before `until`, counted from `now` (the clock
-    // may wrap between them); ties go to the lower id.
-    std::optional<DueTimer> FirstDue(uint32_t now, uint32_t until) const;
+    // The armed timer that falls due first at or before `until`, an overdue one included; ties
+    // go to the lower id.
+    std::optional<DueTimer> FirstDue(uint64_t until) const;
     // Records a delivery of `id` at `now`: it falls due again one interval later.
-    void Delivered(int32_t id, uint32_t now);
+    void Delivered(int32_t id, uint64_t now);
 
 private:
     std::array<TimerSlot, TimerSlotCount> slots_{};

@@ -5,7 +5,7 @@
 #include "platform/timer_table.h"
 
 void ArmTimer(int32_t id, int32_t intervalMs, TimerProcedure procedure) {
-    GameTimers().Arm(id, intervalMs, procedure, Milliseconds());
+    GameTimers().Arm(id, intervalMs, procedure, UnwrappedMilliseconds());
 }
 
 void StopTimer(int32_t id) { GameTimers().Stop(id); }

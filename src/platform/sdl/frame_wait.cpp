@@ -19,11 +19,11 @@ bool WaitForEvent(uint32_t ms) {
 
 // Time until the first timer falls due within `horizonMs`; 0 when one is due already.
 std::optional<uint32_t> UntilNextTimerMs(uint32_t horizonMs) {
-    const uint32_t now = Milliseconds();
-    const std::optional<DueTimer> next = GameTimers().FirstDue(now, now + horizonMs);
+    const uint64_t now = UnwrappedMilliseconds();
+    const std::optional<DueTimer> next = GameTimers().FirstDue(now + horizonMs);
     if (!next) return std::nullopt;
-    const int32_t wait = static_cast<int32_t>(next->due - now);
-    return wait > 0 ? static_cast<uint32_t>(wait) : 0u;
+    // Within the horizon, so the wait fits its 32 bits.
+    return next->due > now ? static_cast<uint32_t>(next->due - now) : 0u;
 }
 
 }  // namespace

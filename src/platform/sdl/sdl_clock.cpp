@@ -17,8 +17,8 @@ SDL_DisplayMode DesktopMode() {
 
 }  // namespace
 
-uint32_t Milliseconds() {
-    return static_cast<uint32_t>(SDL_GetTicks64());
+uint64_t UnwrappedMilliseconds() {
+    return SDL_GetTicks64();
 }
 
 int32_t DesktopWidth() {

@@ -30,8 +30,8 @@ bool TakeInput(Message& message) {
 // One message per due timer however late the loop comes to it: the delivery sets its next fall
 // one interval from now rather than from when it was due.
 bool TakeDueTimer(Message& message) {
-    const uint32_t now = Milliseconds();
-    const std::optional<DueTimer> due = GameTimers().FirstDue(now, now);
+    const uint64_t now = UnwrappedMilliseconds();
+    const std::optional<DueTimer> due = GameTimers().FirstDue(now);
     if (!due) return false;
     GameTimers().Delivered(due->id, now);
     message = Message{};

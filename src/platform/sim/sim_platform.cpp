@@ -1,6 +1,7 @@
 // The simulated clock, desktop and message queue.
 #include "platform/sim/sim_platform.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/clock.h"
@@ -14,7 +15,7 @@ struct QueuedMessage {
 };
 
 struct SimState {
-    uint32_t clock = 0;
+    uint64_t clock = 0;  // unwrapped: the game reads its low 32 bits
     int32_t desktopWidth = 1024, desktopHeight = 768;
     std::deque<QueuedMessage> queue;
 };
@@ -26,7 +27,7 @@ SimState& State() {
 
 }  // namespace
 
-uint32_t Milliseconds() { return State().clock; }
+uint64_t UnwrappedMilliseconds() { return State().clock; }
 int32_t DesktopWidth() { return State().desktopWidth; }
 int32_t DesktopHeight() { return State().desktopHeight; }
 
@@ -54,7 +55,10 @@ void Reset() {
     GameTimers().StopAll();
 }
 
-void SetClock(uint32_t ms) { State().clock = ms; }
+void SetClock(uint32_t ms) {
+    constexpr uint64_t wraps = ~uint64_t{UINT32_MAX};
+    State().clock = (State().clock & wraps) | ms;
+}
 
 void SetDesktopSize(int32_t width, int32_t height) {
     State().desktopWidth = width;
@@ -76,19 +80,20 @@ bool PostTimerMessage(int32_t id) {
 bool HasWaitingMessage() { return !State().queue.empty(); }
 
 void AdvanceClock(uint32_t ms, Iteration iteration) {
-    const uint32_t target = State().clock + ms;
-    while (auto due = GameTimers().FirstDue(State().clock, target)) {
+    SimState& state = State();
+    const uint64_t target = state.clock + ms;
+    while (auto due = GameTimers().FirstDue(target)) {
         // An overdue timer is delivered now rather than in the past.
-        if (static_cast<int32_t>(due->due - State().clock) > 0) State().clock = due->due;
+        state.clock = std::max(state.clock, due->due);
         PostTimerMessage(due->id);
         iteration();
         // A loop that has ended takes no more messages; its timers are delivered no more.
         if (HasWaitingMessage()) {
-            State().queue.clear();
+            state.queue.clear();
             break;
         }
     }
-    State().clock = target;
+    state.clock = target;
 }
 
 }  // namespace sim

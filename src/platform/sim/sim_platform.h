@@ -13,6 +13,8 @@ namespace sim {
 // Back to the start: clock 0, desktop 1024 x 768, no message waiting, no timer armed.
 void Reset();
 
+// Sets the clock's low 32 bits, the value the game reads. The count of wraps above them stays,
+// so after a wait across the wrap the schedule armed before still lies just ahead.
 void SetClock(uint32_t ms);
 void SetDesktopSize(int32_t width, int32_t height);
 
