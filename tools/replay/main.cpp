@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sdl/offscreen_gl.h"
+#include "quoted_token.h"
 #include "replay_run.h"
 #include "replay_script.h"
 
@@ -70,18 +71,14 @@ int main(int argc, char** argv) {
         return ScriptErrorStatus;
     }
     // Shots are named from where the tool was started, before it enters the files folder.
-    for (ReplayCommand& command : script.commands) {
-        if (command.kind == ReplayCommandKind::Shot) {
-            command.file = std::filesystem::absolute(command.file).string();
-        }
-    }
+    const std::filesystem::path startFolder = std::filesystem::current_path();
     if (!script.filesFolder.empty()) {
         // The folder is named relative to the script, wherever the tool is started from.
         const std::filesystem::path folder =
             std::filesystem::path(scriptPath).parent_path() / script.filesFolder;
         if (chdir(folder.c_str()) != 0) {
             std::fprintf(stderr, "line %d: cannot enter the folder %s: %s\n", script.filesLine,
-                         folder.c_str(), std::strerror(errno));
+                         QuotedToken(script.filesFolder).c_str(), std::strerror(errno));
             return ScriptErrorStatus;
         }
     }
@@ -94,7 +91,7 @@ int main(int argc, char** argv) {
         }
     }
     Device* drawWith = OffscreenDrawing != nullptr ? &OffscreenDevice(*OffscreenDrawing) : nullptr;
-    const bool shotsWritten = RunReplayScript(script, stdout, drawWith);
+    const bool shotsWritten = RunReplayScript(script, stdout, drawWith, startFolder);
     // A shot that could not be written was named on stderr; the run does not pass as a success.
     return shotsWritten ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
+#include "quoted_token.h"
 #include "shell/entry.h"
 #include "state_dump.h"
 
@@ -18,6 +19,7 @@ namespace {
 int64_t Iterations = 0;
 bool LoopEnded = false;
 Device* ShotDevice = nullptr;
+std::filesystem::path ShotFolder;
 bool ShotsWritten = true;
 
 // Once the loop has ended, nothing runs any more.
@@ -62,11 +64,13 @@ void Dump(FILE* dumps) {
 void TakeShot(const ReplayCommand& command) {
     std::vector<uint8_t> rgba;
     int32_t width = 0, height = 0;
+    const std::filesystem::path file = ShotFolder / command.file;
     if (ReadBackFrame(*ShotDevice, rgba, width, height) &&
-        WritePng(command.file.c_str(), rgba, width, height)) {
+        WritePng(file.c_str(), rgba, width, height)) {
         return;
     }
-    std::fprintf(stderr, "line %d: cannot write %s\n", command.line, command.file.c_str());
+    std::fprintf(stderr, "line %d: cannot write %s\n", command.line,
+                 QuotedToken(command.file).c_str());
     ShotsWritten = false;
 }
 
@@ -124,8 +128,10 @@ void RunCommand(const ReplayCommand& command, FILE* dumps) {
 
 }  // namespace
 
-bool RunReplayScript(const ReplayScript& script, FILE* dumps, Device* drawWith) {
+bool RunReplayScript(const ReplayScript& script, FILE* dumps, Device* drawWith,
+                     const std::filesystem::path& shotFolder) {
     ShotDevice = drawWith;
+    ShotFolder = shotFolder;
     // Set before the game makes its device, so every object has its real counterpart.
     sim::ForwardDeviceCallsTo(drawWith);
     sim::Reset();

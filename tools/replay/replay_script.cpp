@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "quoted_token.h"
+
 namespace {
 
 enum class Arguments { None, Number, KeyAndCode, TimerId, Size, Word };
@@ -90,8 +92,8 @@ bool ReadNumber(ReaderState& state, const std::string& name, const std::string& 
         valid = digit < base && number <= UINT32_MAX;
     }
     if (!valid) {
-        return Fail(state, "\"" + name + "\": \"" + token +
-                               "\" is not a number (decimal, or hexadecimal after 0x, below 2^32)");
+        return Fail(state, "\"" + name + "\": " + QuotedToken(token) +
+                               " is not a number (decimal, or hexadecimal after 0x, below 2^32)");
     }
     value = static_cast<uint32_t>(number);
     return true;
@@ -130,7 +132,8 @@ bool ReadCommand(ReaderState& state, const CommandSyntax& syntax,
     switch (syntax.arguments) {
         case Arguments::KeyAndCode:
             if (tokens[1] != "down" && tokens[1] != "up") {
-                return Fail(state, "\"key\": \"" + tokens[1] + "\" is neither \"down\" nor \"up\"");
+                return Fail(state, "\"key\": " + QuotedToken(tokens[1]) +
+                                       " is neither \"down\" nor \"up\"");
             }
             if (tokens[1] == "up") command.kind = ReplayCommandKind::KeyUp;
             if (!ReadNumber(state, syntax.name, tokens[2], command.value)) return false;
@@ -157,7 +160,7 @@ bool ReadLine(ReaderState& state, const std::vector<std::string>& tokens) {
     const auto syntax = std::find_if(std::begin(CommandSyntaxes), std::end(CommandSyntaxes),
                                      [&](const CommandSyntax& s) { return name == s.name; });
     if (syntax == std::end(CommandSyntaxes)) {
-        return Fail(state, "unknown command \"" + name + "\"");
+        return Fail(state, "unknown command " + QuotedToken(name));
     }
     if (static_cast<int32_t>(tokens.size()) - 1 != ArgumentCount(syntax->arguments)) {
         return Fail(state, std::string("expected \"") + syntax->usage + "\"");
