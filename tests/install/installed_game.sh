@@ -12,11 +12,12 @@ readonly title='Morvek-v1.0'
 here=$(cd -P -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 readonly script=$here/${BASH_SOURCE[0]##*/}
 work=$(mktemp -d)
-game_pid='' watcher_pid=''
+game_pid='' watcher_pid='' xvfb_pid=''
 
 cleanup() {
     if [[ -n $game_pid ]]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
     if [[ -n $watcher_pid ]]; then kill -TERM "$watcher_pid" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf -- "$work"
 }
 trap cleanup EXIT
@@ -76,8 +77,8 @@ case_metadata() {
 has_game_window() { [[ -n $(xdotool search --name "^${title//./\\.}\$" 2>/dev/null) ]]; }
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
-# Inside Xvfb: starts LAUNCHER from the current folder, waits for its menu, chooses Quit (Down
-# three times, then Enter) and expects the game to end with status 0.
+# On the X server of DISPLAY: starts LAUNCHER from the current folder, waits for its menu,
+# chooses Quit (Down three times, then Enter) and expects the game to end with status 0.
 case_menu_quit() {
     local launcher=$1 last_texture=$2
     # Keys pressed while the textures load are seen only once loading is over, all in one go, and
@@ -110,13 +111,14 @@ case_menu_quit() {
 }
 
 # Plays through the launcher of the install at PREFIX, from a folder of its own, with `env`
-# settings.
+# settings, on the X server of this run.
 play_once() {
     local prefix=$1
     shift
     mkdir -p -- "$work/elsewhere"
+    [[ -n $xvfb_pid ]] || start_display
     (cd -- "$work/elsewhere" &&
-        env -u XDG_DATA_HOME "$@" xvfb-run -a -s '-screen 0 1024x768x24' "$script" menu-quit \
+        env -u XDG_DATA_HOME "$@" "$script" menu-quit \
             "$prefix/bin/morvek" "$prefix/share/morvek/Textures/LETTERS_tex/nitt.dds") ||
         fail "the game under Xvfb failed"
     [[ -z $(ls -A "$work/elsewhere") ]] || fail "the game wrote into the folder it started from"
