@@ -60,6 +60,18 @@ case_metadata() {
     [[ -f $INSTALLED_PREFIX/share/metainfo/$app_id.metainfo.xml ]] ||
         fail "the metainfo file is not named after its id $app_id"
 
+    # The screenshots are the README's pictures in docs/, at the size the metainfo gives.
+    local image='.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">'
+    image+='.*/docs/\([^/<]*\)</image>.*'
+    local width height name shown=0
+    while read -r width height name; do
+        [[ -f $here/../../docs/$name ]] || fail "the metainfo shows docs/$name, which is not there"
+        [[ $(file -b -- "$here/../../docs/$name") == "PNG image data, $width x $height,"* ]] ||
+            fail "docs/$name is not a $width x $height PNG, as the metainfo says"
+        shown=$((shown + 1))
+    done < <(sed -n "s|$image|\\1 \\2 \\3|p" "$metainfo")
+    ((shown == 3)) || fail "the metainfo shows $shown of the three pictures in docs/"
+
     local icon size
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     for size in 48x48/apps/"$icon".png 128x128/apps/"$icon".png 256x256/apps/"$icon".png \
