@@ -2,7 +2,7 @@
 #
 #   install_game_tree(PREFIX prefix OUTPUT_DIR folder
 #                     LAUNCHER_DIR dir GAME_DIR dir DATA_DIR dir SHARE_DIR dir MAN_DIR dir
-#                     [install options...])
+#                     [COMPRESSED_MANUAL] [install options...])
 #
 # The folders are relative to the prefix the tree is installed under. The launcher finds the game
 # and its data relative to itself, so the tree can move as a whole; PREFIX is only where the
@@ -17,7 +17,7 @@ function(shell_quoted_relative_path variable from to)
 endfunction()
 
 function(install_game_tree)
-    cmake_parse_arguments(PARSE_ARGV 0 tree ""
+    cmake_parse_arguments(PARSE_ARGV 0 tree "COMPRESSED_MANUAL"
                           "PREFIX;OUTPUT_DIR;LAUNCHER_DIR;GAME_DIR;DATA_DIR;SHARE_DIR;MAN_DIR" "")
     set(options ${tree_UNPARSED_ARGUMENTS})
     foreach(dir LAUNCHER_DIR GAME_DIR DATA_DIR)
@@ -49,5 +49,19 @@ function(install_game_tree)
     set(INSTALLED_DATA ${full_DATA_DIR})
     set(manual ${tree_OUTPUT_DIR}/morvek.6)
     configure_file(${MORVEK_INSTALL_SOURCE_DIR}/morvek.6.in ${manual} @ONLY)
+    if(tree_COMPRESSED_MANUAL)
+        compressed_for_debian(manual ${manual})
+    endif()
     install(FILES ${manual} DESTINATION ${tree_MAN_DIR}/man6 ${options})
+endfunction()
+
+# Sets `variable` to FILE.gz, made from FILE as Debian wants it: best compression, and no name
+# or time stamp inside, so the same file always gives the same bytes.
+function(compressed_for_debian variable file)
+    file(RELATIVE_PATH name ${CMAKE_BINARY_DIR} ${file})
+    string(MAKE_C_IDENTIFIER ${name} target)
+    add_custom_command(OUTPUT ${file}.gz COMMAND gzip -9nkf ${file} DEPENDS ${file}
+                       COMMENT "Compressing ${name}" VERBATIM)
+    add_custom_target(${target}_gz ALL DEPENDS ${file}.gz)
+    set(${variable} ${file}.gz PARENT_SCOPE)
 endfunction()
