@@ -10,7 +10,8 @@
 #include "platform/sdl/offscreen_gl.h"
 #include "render/frame_composition.h"
 #include "render_bench_frame.h"
-#include "shell/device_resources.h"
+#include "shell/device_callbacks.h"
+#include "view/texture_loader.h"
 
 namespace {
 

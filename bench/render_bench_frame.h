@@ -9,8 +9,8 @@
 #include "render/preview_pieces.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
-#include "shell/device_resources.h"
-#include "shell/screen_layout.h"
+#include "view/device_resources.h"
+#include "view/screen_layout.h"
 
 // The simulated desktop the layout is computed from.
 inline void UseDesktop(int32_t width, int32_t height) {

@@ -2,7 +2,7 @@
 #include "render/cube_drawing.h"
 
 #include "render/vertex_batches.h"
-#include "shell/device_resources.h"
+#include "view/device_resources.h"
 
 int32_t DrawBoxFaces(Device& device, int32_t first, Texture* frontTexture, Texture* sideTexture) {
     device.SetTexture(frontTexture);

@@ -8,7 +8,7 @@
 #include "render/cube_drawing.h"
 #include "render/playfield_drawing.h"
 #include "rules/game_state.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 namespace {
 

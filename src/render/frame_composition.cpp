@@ -10,10 +10,10 @@
 #include "render/screen_text.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
-#include "shell/device_resources.h"
-#include "shell/screen_layout.h"
 #include "ui/panel_text.h"
 #include "ui/screens.h"
+#include "view/device_resources.h"
+#include "view/screen_layout.h"
 
 namespace {
 

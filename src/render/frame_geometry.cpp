@@ -3,7 +3,7 @@
 
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 namespace {
 

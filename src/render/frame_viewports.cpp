@@ -2,7 +2,7 @@
 #include "render/frame_viewports.h"
 
 #include "platform/clock.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "render/cube_drawing.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 int32_t PreviewDrawIndex = 0;
 

@@ -2,7 +2,7 @@
 // menu's quads.
 #include "render/vertex_batches.h"
 
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 CubeVertex FieldCubeVertices[FieldCubeCapacity];
 CubeVertex PreviewCubeVertices[PreviewCubeCapacity];

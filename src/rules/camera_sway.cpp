@@ -1,7 +1,7 @@
 // The camera's slow sideways sway, one step per SwayTimer tick.
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 int32_t SwayDirection = 1;
 

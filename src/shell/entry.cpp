@@ -4,18 +4,20 @@
 #include <cstdlib>
 #include <optional>
 
+#include "audio/music.h"
 #include "platform/clock.h"
 #include "platform/framework.h"
 #include "platform/messages.h"
 #include "render/frame_composition.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/device_resources.h"
-#include "shell/music.h"
-#include "shell/screen_layout.h"
+#include "shell/device_callbacks.h"
 #include "store/best_score.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "view/device_resources.h"
+#include "view/screen_layout.h"
+#include "view/texture_loader.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ bool RunMainLoopIteration() {
     }
     if ((GameState.GameFlags & Loading) != 0) {
         // No device (its creation failed and was reported) leaves the loading screen up.
-        if (Device* device = CurrentDevice()) LoadRemainingTextures(*device);
+        Device* device = CurrentDevice();
+        if (device != nullptr && LoadRemainingTextures(*device)) GameState.GameFlags &= ~Loading;
     } else {
         RenderOneFrame();
     }

@@ -1,13 +1,13 @@
 // The keyboard and activation: screen bits first, then each key's own action.
 #include "ui/keyboard.h"
 
+#include "audio/music.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "rules/movement.h"
-#include "shell/music.h"
 #include "ui/menu.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The menu's data and its work on each fast-drop tick while the menu is shown.
 #include "ui/menu.h"
 
+#include "audio/music.h"
 #include "rules/game_state.h"
-#include "shell/music.h"
 #include "store/best_score.h"
 
 int32_t MenuItemFlags[4] = {1, 0, 0, 0};

@@ -3,7 +3,7 @@
 
 #include "render/screen_text.h"
 #include "rules/game_state.h"
-#include "shell/device_resources.h"
+#include "view/device_resources.h"
 
 namespace {
 

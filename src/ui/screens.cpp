@@ -8,11 +8,11 @@
 #include "render/frame_viewports.h"
 #include "render/screen_text.h"
 #include "render/vertex_batches.h"
-#include "shell/device_resources.h"
-#include "shell/screen_layout.h"
 #include "store/best_score.h"
 #include "ui/menu.h"
 #include "ui/screens_date_line.h"
+#include "view/device_resources.h"
+#include "view/screen_layout.h"
 
 namespace {
 

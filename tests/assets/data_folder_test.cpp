@@ -20,11 +20,11 @@
 #include "assets/menu_screen.h"
 #include "assets/palette.h"
 #include "assets/screen_style.h"
+#include "audio/music.h"
 #include "platform/dds.h"
-#include "shell/music.h"
-#include "shell/texture_files.h"
 #include "smf_reader.h"
 #include "store/best_score.h"
+#include "view/texture_files.h"
 
 namespace fs = std::filesystem;
 

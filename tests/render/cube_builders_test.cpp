@@ -3,7 +3,7 @@
 
 #include "platform/sim/sim_platform.h"
 #include "render/vertex_batches.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/sim/sim_platform.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
-#include "shell/device_resources.h"
-#include "shell/screen_layout.h"
+#include "view/device_resources.h"
+#include "view/screen_layout.h"
 
 // Slots and fonts hold objects of the fixture's device, each with its own id; the game state is
 // an empty field in a running game, with the rectangles the device reset would set.

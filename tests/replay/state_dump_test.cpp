@@ -12,7 +12,7 @@
 #include "platform/timers.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "rules/full_rows.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/screen_layout.h"
 #include "support/field_text.h"
 #include "support/rules_loop.h"
+#include "view/screen_layout.h"
 
 namespace {
 

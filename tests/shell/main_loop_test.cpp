@@ -15,12 +15,13 @@
 #include "render/frame_composition.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/device_resources.h"
+#include "shell/device_callbacks.h"
 #include "shell/entry.h"
 #include "store/best_score.h"
 #include "support/game_run.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "view/device_resources.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <stdexcept>
 
 #include "platform/dds_file_builder.h"
-#include "shell/texture_files.h"
+#include "platform/sim/recording_device.h"
 #include "store/best_score.h"
+#include "view/device_resources.h"
+#include "view/texture_files.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +43,20 @@ std::vector<std::string> TexturesInLoadOrder() {
     }
     files.push_back(OverlayTextureFile);
     return files;
+}
+
+std::vector<Texture**> TextureSlotsInLoadOrder() {
+    std::vector<Texture**> slots;
+    for (const TextureFileGroup& group : TextureFileGroups) {
+        for (int32_t slot = 0; slot < group.count; ++slot) slots.push_back(&group.slots[slot]);
+    }
+    slots.push_back(&OverlayTexture);
+    return slots;
+}
+
+uint8_t PictureRedOf(const Texture* texture) {
+    const DdsImage* image = RecordingDevice::ImageOf(texture);
+    return image != nullptr ? image->levels.at(0).rgba.at(0) : 0;
 }
 
 std::string LoadingScreenTextureFile() {

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-// The 28 textures LoadRemainingTextures opens, in its order.
+class Texture;
+
+// The 28 textures LoadRemainingTextures opens, in its order, and the slots it loads them into.
 std::vector<std::string> TexturesInLoadOrder();
+std::vector<Texture**> TextureSlotsInLoadOrder();
 // The loading screen's texture, made with the device.
 std::string LoadingScreenTextureFile();
 
@@ -17,6 +20,8 @@ inline uint8_t PictureRed(int32_t k) {
     return static_cast<uint8_t>(k);
 }
 inline constexpr uint8_t LoadingScreenRed = 200;
+// The red value of a texture the recording device made from such a picture; 0 for none.
+uint8_t PictureRedOf(const Texture* texture);
 
 // Writes the 29 textures, a complete MIDI track and the best-score file holding `bestScore`
 // into `folder`, leaving out the files named in `omitted` (as the game names them). An empty

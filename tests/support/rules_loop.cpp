@@ -8,7 +8,7 @@
 #include "platform/timer_table.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 void StartRulesFromScratch(unsigned seed) {
     sim::Reset();

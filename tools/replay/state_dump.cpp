@@ -7,9 +7,9 @@
 #include "platform/timer_table.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "shell/screen_layout.h"
 #include "store/best_score.h"
 #include "ui/menu.h"
+#include "view/screen_layout.h"
 
 namespace {
 

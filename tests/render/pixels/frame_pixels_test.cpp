@@ -17,8 +17,8 @@
 #include "render/frame_composition.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
-#include "shell/device_resources.h"
-#include "shell/screen_layout.h"
+#include "view/device_resources.h"
+#include "view/screen_layout.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The screen layout for the desktops players have.
+#include "view/screen_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/sim/sim_platform.h"
-#include "shell/screen_layout.h"
 
 namespace {
 

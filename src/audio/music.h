@@ -3,8 +3,9 @@
 
 #include "platform/music.h"
 
-// The engine's objects, null until made; released by OnDeviceDestroyed. Each shares its name
-// with its interface, so the interface is named with `class` where both are in sight.
+// The engine's objects, null until made; released by ReleaseMusic when the device goes. Each
+// shares its name with its interface, so the interface is named with `class` where both are in
+// sight.
 extern class MusicLoader* MusicLoader;
 extern class MusicPerformance* MusicPerformance;
 extern class MusicSegment* MusicSegment;
@@ -20,3 +21,5 @@ bool LoadMusicSegment();
 void PlayMusic();
 // Silences everything at once.
 void StopMusic();
+// Releases the loader, the performance and the track, in this order.
+void ReleaseMusic();

@@ -1,38 +1,22 @@
-// The device resources: the loading screen, fonts and rectangles, the 28-file loader with its
-// retries, device resets, and the release of everything at the end.
-#include "shell/device_resources.h"
+// The device callbacks: black at once and the loading screen with the device, fonts and
+// rectangles at each reset, and the release of everything at the end.
+#include "shell/device_callbacks.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
+#include "audio/music.h"
 #include "platform/framework.h"
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
-#include "platform/sim/sim_platform.h"
 #include "render/vertex_batches.h"
-#include "rules/game_state.h"
-#include "shell/music.h"
-#include "shell/texture_files.h"
 #include "support/game_run.h"
+#include "view/device_resources.h"
+#include "view/texture_files.h"
+#include "view/texture_loader.h"
 
 namespace {
-
-uint8_t RedOf(const Texture* texture) {
-    const DdsImage* image = RecordingDevice::ImageOf(texture);
-    return image != nullptr ? image->levels.at(0).rgba.at(0) : 0;
-}
-
-// Every slot the loader fills, in its order.
-std::vector<Texture**> SlotsInLoadOrder() {
-    std::vector<Texture**> slots;
-    for (const TextureFileGroup& group : TextureFileGroups) {
-        for (int32_t slot = 0; slot < group.count; ++slot) slots.push_back(&group.slots[slot]);
-    }
-    slots.push_back(&OverlayTexture);
-    return slots;
-}
 
 FontDesc ExpectedFont(const char* face, int32_t height, int32_t width) {
     FontDesc desc;
@@ -73,8 +57,8 @@ TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangl
     EXPECT_EQ(clear->depth, 1.0f);
     EXPECT_NE(std::get_if<PresentCall>(&log[1]), nullptr);
 
-    EXPECT_EQ(RedOf(InterfaceTextures[LoadingScreenSlot]), LoadingScreenRed);
-    for (Texture** slot : SlotsInLoadOrder()) EXPECT_EQ(*slot, nullptr);
+    EXPECT_EQ(PictureRedOf(InterfaceTextures[LoadingScreenSlot]), LoadingScreenRed);
+    for (Texture** slot : TextureSlotsInLoadOrder()) EXPECT_EQ(*slot, nullptr);
 
     ASSERT_NE(ArialFont, nullptr);
     ASSERT_NE(CourierFont, nullptr);
@@ -91,74 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Desktops, DeviceCreation,
                                            DesktopCase{1920, 1080, 25, 12, 144},
                                            // Here a divisor of 2048 would give a width of 16.
                                            DesktopCase{1920, 1440, 33, 17, 192}));
-
-TEST_F(GameRunTest, TheLoaderFillsEachSlotFromItsOwnFileAndEndsTheLoading) {
-    StartWith();
-    Texture* loadingScreen = InterfaceTextures[LoadingScreenSlot];
-    // The loading screen is never opened again.
-    std::filesystem::remove(LoadingScreenTextureFile());
-    ASSERT_TRUE(LoadRemainingTextures(*CurrentDevice()));
-    EXPECT_EQ(GameState.GameFlags & Loading, 0u);
-    const std::vector<Texture**> slots = SlotsInLoadOrder();
-    ASSERT_EQ(slots.size(), 28u);
-    for (size_t k = 0; k < slots.size(); ++k) {
-        EXPECT_EQ(RedOf(*slots[k]), PictureRed(static_cast<int32_t>(k)))
-            << TexturesInLoadOrder()[k];
-    }
-    EXPECT_EQ(InterfaceTextures[LoadingScreenSlot], loadingScreen);
-}
-
-namespace {
-
-struct MissingCase {
-    const char* file;
-    size_t loadedBefore;  // slots filled before the loader reaches it
-};
-
-void PrintTo(const MissingCase& c, std::ostream* out) {
-    *out << c.file;
-}
-
-class MissingTexture : public GameRunTest, public ::testing::WithParamInterface<MissingCase> {};
-
-}  // namespace
-
-TEST_P(MissingTexture, StopsTheLoaderThereKeepsWhatItLoadedAndRetriesAFewTimesASecond) {
-    const MissingCase& c = GetParam();
-    StartWith({c.file});
-    const ObjectTotals& textures = TheDevice()->Objects(ObjectKind::Texture);
-    ::testing::internal::CaptureStderr();
-    for (uint32_t ms : {0u, 0u, 100u, 249u}) {
-        sim::SetClock(ms);
-        EXPECT_FALSE(LoadRemainingTextures(*CurrentDevice()));
-    }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string(c.file) + ": file not found\n");
-    EXPECT_NE(GameState.GameFlags & Loading, 0u);
-    const std::vector<Texture**> slots = SlotsInLoadOrder();
-    for (size_t k = 0; k < slots.size(); ++k) {
-        EXPECT_EQ(*slots[k] != nullptr, k < c.loadedBefore) << TexturesInLoadOrder()[k];
-    }
-    EXPECT_EQ(textures.created, static_cast<int32_t>(1 + c.loadedBefore));
-
-    // The file put back is taken by the next try, a quarter of a second after the last, which
-    // loads only what is still missing.
-    WriteGameFiles(folder_.Path(), {}, "0");
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadRemainingTextures(*CurrentDevice()));
-    sim::SetClock(250);
-    EXPECT_TRUE(LoadRemainingTextures(*CurrentDevice()));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(GameState.GameFlags & Loading, 0u);
-    EXPECT_EQ(textures.created, 29);
-    EXPECT_EQ(textures.Live(), 29);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, MissingTexture,
-                         ::testing::Values(MissingCase{"Textures/interface/interface0.dds", 0},
-                                           MissingCase{"Textures/interface/interface12.dds", 12},
-                                           MissingCase{"Textures/backgrounds/background2.dds", 15},
-                                           MissingCase{"Textures/bonuses/bonus0.dds", 24},
-                                           MissingCase{"Textures/LETTERS_tex/nitt.dds", 27}));
 
 TEST_F(GameRunTest, ADeviceResetMakesNewFontsAndKeepsTheTextures) {
     StartWith({}, 1280, 800);

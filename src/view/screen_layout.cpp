@@ -1,5 +1,5 @@
 // The screen layout, from the desktop size.
-#include "shell/screen_layout.h"
+#include "view/screen_layout.h"
 
 #include "platform/clock.h"
 

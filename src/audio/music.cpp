@@ -1,5 +1,5 @@
 // The background music: the four operations over the platform's music engine.
-#include "shell/music.h"
+#include "audio/music.h"
 
 #include "platform/device.h"
 
@@ -30,4 +30,10 @@ void PlayMusic() {
 
 void StopMusic() {
     if (MusicPerformance != nullptr) MusicPerformance->StopAll();
+}
+
+void ReleaseMusic() {
+    ReleaseObject(MusicLoader);
+    ReleaseObject(MusicPerformance);
+    ReleaseObject(MusicSegment);
 }

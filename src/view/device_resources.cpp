@@ -1,0 +1,67 @@
+// The device resources the game draws with: texture slots, fonts and text rectangles.
+#include "view/device_resources.h"
+
+#include "platform/clock.h"
+#include "view/screen_layout.h"
+
+Texture* InterfaceTextures[14] = {};
+Texture* BackgroundTextures[3] = {};
+Texture* LetterTextures[8] = {};
+Texture* BonusTextures[3] = {};
+Texture* OverlayTexture = nullptr;
+
+Font* ArialFont = nullptr;
+Font* CourierFont = nullptr;
+TextRect StatsTextRect;
+TextRect MessageTextRect;
+
+namespace {
+
+FontDesc GameFontDesc(const char* face, int32_t height, int32_t width) {
+    FontDesc desc;
+    desc.face = face;
+    desc.height = height;
+    desc.width = width;
+    desc.weight = 1;
+    desc.mipLevels = 0xFFFFFFFF;
+    desc.italic = false;
+    desc.charSet = 1;
+    desc.outputPrecision = 7;
+    desc.quality = 100;
+    desc.pitchAndFamily = 100;
+    return desc;
+}
+
+template <size_t N>
+void ReleaseAll(Texture* (&slots)[N]) {
+    for (Texture*& slot : slots) ReleaseObject(slot);
+}
+
+}  // namespace
+
+void MakeFontsAndTextRects(Device& device) {
+    const int32_t screenWidth = DesktopWidth();
+    const int32_t screenHeight = DesktopHeight();
+    MessageTextRect = {ScreenLayout.ViewTenth, 100, screenWidth, screenHeight};
+    StatsTextRect = {0, 0, 400, screenHeight};
+    ReleaseObject(ArialFont);
+    ReleaseObject(CourierFont);
+    ArialFont = device.CreateFont(GameFontDesc("Arial", 25, 12));
+    // 2024, not 2048: the width the game's text was laid out with.
+    CourierFont = device.CreateFont(GameFontDesc("Courier New", ScreenLayout.ViewHeight * 24 / 1024,
+                                                 ScreenLayout.ViewHeight * 24 / 2024));
+}
+
+void ReleaseFonts() {
+    ReleaseObject(CourierFont);
+    ReleaseObject(ArialFont);
+}
+
+void ReleaseDeviceResources() {
+    ReleaseFonts();
+    ReleaseObject(OverlayTexture);
+    ReleaseAll(InterfaceTextures);
+    ReleaseAll(BonusTextures);
+    ReleaseAll(LetterTextures);
+    ReleaseAll(BackgroundTextures);
+}

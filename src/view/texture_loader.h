@@ -1,0 +1,13 @@
+// Loading the textures: the loading screen's with the device, the others while it is shown.
+#pragma once
+
+#include <string>
+
+class Device;
+
+// Loads the loading screen's texture, forgetting what earlier devices' tries met; false,
+// naming the file and its fault in `why`, when it cannot.
+bool LoadLoadingScreen(Device& device, std::string& why);
+// Loads the 28 textures after interface texture 13 into the slots still empty, in order, up to
+// the first that fails; true when all are in. A try within 250 ms of the last does nothing.
+bool LoadRemainingTextures(Device& device);
