@@ -8,6 +8,7 @@
 #include "render/cube_drawing.h"
 #include "render/playfield_drawing.h"
 #include "rules/game_state.h"
+#include "rules/game_timers.h"
 #include "view/screen_layout.h"
 
 namespace {
@@ -28,11 +29,15 @@ Matrix AboutPoint(const Matrix& about, float x, float y, float z) {
 
 }  // namespace
 
+float CameraX() {
+    return ScreenLayout.CameraHomeX + SwayOffset;
+}
+
 void SetFieldCamera(Device& device) {
     const ScreenLayoutMetrics& l = ScreenLayout;
     device.SetTransform(TransformKind::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
     // Level with the field's bottom edge, looking a little up at its middle.
-    const glm::vec3 eye{l.CameraX, 0.0f, l.CameraZ};
+    const glm::vec3 eye{CameraX(), 0.0f, l.CameraZ};
     const glm::vec3 target{static_cast<float>(l.ViewWidth * 0.5),
                            static_cast<float>(l.ViewHeight / 1.92), 0.0f};
     device.SetTransform(TransformKind::View, MatrixLookAtLH(eye, target, {0.0f, 1.0f, 0.0f}));

@@ -8,6 +8,8 @@ void DrawPlayfield(Device& device);
 
 // World identity, and the view and projection of the swaying field camera.
 void SetFieldCamera(Device& device);
+// Where the field camera stands along x: its home, moved by the sway.
+float CameraX();
 
 // The world transforms of the cube effects, timed by the millisecond clock.
 // A cube about to be removed turns away about the world x axis, one radian every 300 ms from

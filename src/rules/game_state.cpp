@@ -50,6 +50,7 @@ constinit GameStateRecord GameState = StartState();
 
 void ResetGameStateToStart() {
     GameState = StartState();
+    SwayOffset = 0.0f;
     SwayDirection = 1;
 }
 

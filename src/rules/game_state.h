@@ -80,7 +80,7 @@ inline constexpr uint32_t RightHeld = 0x8;
 inline constexpr uint32_t EnterHeld = 0x40;
 
 // Back to the state at program start: every field zero but GameFlags (Loading | MenuShown),
-// the sway at its start values.
+// the camera at home, swaying to the left.
 void ResetGameStateToStart();
 
 void NewGame();

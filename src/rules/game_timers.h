@@ -23,7 +23,10 @@ inline constexpr int32_t ClearDelay = 300;
 inline constexpr int32_t LevelStep = 5000;  // points per speed level and per level-up bonus piece
 inline constexpr int32_t SwayInterval = 100;
 inline constexpr float SwayRange = 250.0f;
-extern int32_t SwayDirection;  // 1 while CameraX decreases, 0 while it increases
+// The camera's sway: how far it stands from its home along x, in whole units, and which way it
+// moves. The field camera adds the offset to CameraHomeX.
+extern float SwayOffset;
+extern int32_t SwayDirection;  // 1 while SwayOffset decreases, 0 while it increases
 
 extern const int32_t LetterValues[8];
 

@@ -21,6 +21,5 @@ void ComputeScreenLayout() {
     l.ViewTenth = l.ViewWidth / 10;
     l.CameraHomeX = static_cast<float>(static_cast<double>(l.ViewWidth) * 0.5);
     l.CameraDistance = static_cast<float>(static_cast<double>(l.ViewWidth) * 1.123046875);
-    l.CameraX = l.CameraHomeX;
     l.CameraZ = l.CameraDistance;
 }

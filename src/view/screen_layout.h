@@ -9,11 +9,11 @@ struct ScreenLayoutMetrics {
     float CellWidth = 0.0f, CellHeight = 0.0f;
     int32_t FieldWidth = 0, FieldHeight = 0;
     int32_t ViewTenth = 0;
-    float CameraHomeX = 0.0f, CameraDistance = 0.0f;
-    float CameraX = 0.0f, CameraZ = 0.0f;  // the live camera; the sway moves CameraX
+    float CameraHomeX = 0.0f, CameraDistance = 0.0f;  // the field camera's sway starts at home
+    float CameraZ = 0.0f;
 };
 
-// Written once by ComputeScreenLayout, then only read (CameraX apart).
+// Written once by ComputeScreenLayout, then only read.
 extern ScreenLayoutMetrics ScreenLayout;
 
 // Computes the layout from the desktop size; the entry point calls it first, before any window.

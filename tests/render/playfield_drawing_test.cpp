@@ -4,6 +4,7 @@
 
 #include "render/cube_draws.h"
 #include "render/render_fixture.h"
+#include "rules/game_timers.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(Playfield, BonusPieceShowsItsPictureAllRound) {
 TEST_F(Playfield, FieldCameraLooksFromTheSwayedEyeAtTheFieldsMiddle) {
     Occupy(0, 0, 0);
     for (const float cameraX : {512.0f, 300.0f}) {
-        ScreenLayout.CameraX = cameraX;
+        SwayOffset = cameraX - ScreenLayout.CameraHomeX;
         DrawPass();
         ReleaseFrameBuffers();
         const auto cubes = Cubes();

@@ -37,7 +37,7 @@ class RenderTest : public ::testing::Test {
         EXPECT_NE(CourierFont, nullptr);
         StatsTextRect = TextRect{0, 0, 400, height};
         MessageTextRect = TextRect{ScreenLayout.ViewTenth, 100, width, height};
-        GameState = GameStateRecord{};
+        ResetGameStateToStart();
         GameState.GameFlags = Started;
         device_->ClearLog();
     }

@@ -39,7 +39,8 @@ TEST(StateDump, KeepsItsKeysInOrderAndWritesEachValueAsItsSchemaSays) {
     ArmTimer(SwayTimer, 3, SwayTimerProcedure);
     // One step above 512.1f: six digits would read back as 512.1f.
     const float cameraX = std::nextafter(512.1f, 1000.0f);
-    ScreenLayout.CameraX = cameraX;
+    ScreenLayout.CameraHomeX = cameraX;
+    SwayOffset = 0.0f;
 
     const std::string dump = DumpState(7, true, ReplayMusicCounts{2, 1, false});
     const char* keys[] = {

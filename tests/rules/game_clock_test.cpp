@@ -12,7 +12,6 @@
 #include "rules/game_timers.h"
 #include "support/field_text.h"
 #include "support/rules_loop.h"
-#include "view/screen_layout.h"
 
 namespace {
 
@@ -100,7 +99,7 @@ TEST_F(GameClockTest, GameOverStopsGravityAndSwayAndUpdatesTheBestScoreOnEveryPa
     PlaceOnFloor(0, {RepeatCell("B0", FieldColumns)});
     DetectFullRows();
     GameState.GameFlags |= GameOver;
-    const float cameraX = ScreenLayout.CameraX;
+    const float sway = SwayOffset;
     const int32_t row = GameState.CurrentPiece.Row;
 
     RunRulesIteration();
@@ -117,38 +116,37 @@ TEST_F(GameClockTest, GameOverStopsGravityAndSwayAndUpdatesTheBestScoreOnEveryPa
     RunRulesIteration();
     EXPECT_EQ(scoresSeenByBestScoreUpdate.back(), FieldColumns);
     EXPECT_EQ(GameState.CurrentPiece.Row, row);
-    EXPECT_EQ(ScreenLayout.CameraX, cameraX);
+    EXPECT_EQ(SwayOffset, sway);
 }
 
 TEST(CameraSwayTest, TheSwayTurnsOneUnitPastItsRangeOnEitherSide) {
     StartRulesFromScratch();
     EnterPlay();
     ArmTimer(SwayTimer, SwayInterval, SwayTimerProcedure);
-    const float home = ScreenLayout.CameraHomeX;
     Wait(250 * SwayInterval);
-    EXPECT_EQ(ScreenLayout.CameraX, home - 250.0f);
+    EXPECT_EQ(SwayOffset, -250.0f);
     EXPECT_EQ(SwayDirection, 1);
     Wait(SwayInterval);
-    EXPECT_EQ(ScreenLayout.CameraX, home - 251.0f);
+    EXPECT_EQ(SwayOffset, -251.0f);
     EXPECT_EQ(SwayDirection, 0);
 
     Wait(502 * SwayInterval);
-    EXPECT_EQ(ScreenLayout.CameraX, home + 251.0f);
+    EXPECT_EQ(SwayOffset, 251.0f);
     EXPECT_EQ(SwayDirection, 1);
     Wait(251 * SwayInterval);  // 1004 ticks make the whole swing
-    EXPECT_EQ(ScreenLayout.CameraX, home);
+    EXPECT_EQ(SwayOffset, 0.0f);
 
     Wait(10 * SwayInterval);
     NewGame();  // a new game leaves the camera where it is
-    EXPECT_EQ(ScreenLayout.CameraX, home - 10.0f);
+    EXPECT_EQ(SwayOffset, -10.0f);
     EXPECT_EQ(SwayDirection, 1);
 }
 
 TEST_F(GameClockTest, PausedPlayStandsStillTheSwayIncluded) {
     GameState.GameFlags |= Paused;
-    const float cameraX = ScreenLayout.CameraX;
+    const float sway = SwayOffset;
     const int32_t row = GameState.CurrentPiece.Row;
     Wait(1000);
-    EXPECT_EQ(ScreenLayout.CameraX, cameraX);
+    EXPECT_EQ(SwayOffset, sway);
     EXPECT_EQ(GameState.CurrentPiece.Row, row);
 }

@@ -114,6 +114,7 @@ TEST(StartStateTest, ResetGivesTheLoadingMenuAndASwayToTheLeft) {
     GameState.GameFlags = Started;
     GameState.Score = 40;
     GameState.Playfield.CellColour[5][5] = 0xFF0078E8;
+    SwayOffset = -40.0f;
     SwayDirection = 0;
 
     ResetGameStateToStart();
@@ -121,5 +122,6 @@ TEST(StartStateTest, ResetGivesTheLoadingMenuAndASwayToTheLeft) {
     EXPECT_EQ(GameState.GameFlags, Loading | MenuShown);
     EXPECT_EQ(GameState.Score, 0);
     EXPECT_EQ(GameState.Playfield.CellColour[5][5], 0u);
+    EXPECT_EQ(SwayOffset, 0.0f);
     EXPECT_EQ(SwayDirection, 1);
 }

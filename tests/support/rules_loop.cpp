@@ -8,12 +8,10 @@
 #include "platform/timer_table.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "view/screen_layout.h"
 
 void StartRulesFromScratch(unsigned seed) {
     sim::Reset();
     ResetGameStateToStart();
-    ComputeScreenLayout();
     MenuBranchOfFastDrop = nullptr;
     UpdateBestScoreHook = nullptr;
     std::srand(seed);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// A clean start: the simulated platform reset, the state at program start, the camera at home,
-// the generator seeded with `seed`, and no hooks.
+// A clean start: the simulated platform reset, the state at program start (the camera at home
+// among it), the generator seeded with `seed`, and no hooks.
 void StartRulesFromScratch(unsigned seed = 1);
 // Opens PlayGate as in play: the menu hidden and a key pressed since the new game.
 void EnterPlay();

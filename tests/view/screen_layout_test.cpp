@@ -34,7 +34,6 @@ TEST_P(ScreenLayoutTable, DerivesTheViewAreaAndCameraFromTheDesktop) {
     EXPECT_EQ(ScreenLayout.CameraDistance, c.cameraDistance);
     EXPECT_EQ(ScreenLayout.CameraZ, c.cameraDistance);
     EXPECT_EQ(ScreenLayout.CameraHomeX, c.viewWidth * 0.5f);
-    EXPECT_EQ(ScreenLayout.CameraX, ScreenLayout.CameraHomeX);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,11 +5,11 @@
 
 #include "platform/clock.h"
 #include "platform/timer_table.h"
+#include "render/playfield_drawing.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "store/best_score.h"
 #include "ui/menu.h"
-#include "view/screen_layout.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ std::string DumpState(int64_t iteration, bool ended, const ReplayMusicCounts& mu
     Array(json, MenuItemFlags);
     json.Key("latch").Value(MenuKeyLatch).Key("option").Value(OptionValue).Close('}');
     json.Key("bestShown").Value(BestScoreShown);
-    json.Key("camera").Open('{').Key("x").Literal(FloatText(ScreenLayout.CameraX).c_str());
+    json.Key("camera").Open('{').Key("x").Literal(FloatText(CameraX()).c_str());
     json.Key("sway").Value(SwayDirection).Close('}');
     json.Close('}');
     return json.Text();
