@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rules/game_state.h"
 #include "store/best_score.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +38,7 @@ class RecordFolder {
 void UpdatePassWithNothingToWrite(benchmark::State& state, const char* start, uintmax_t size) {
     const RecordFolder folder(start, size);
     ResetBestScoreToStart();
-    GameState.Score = 1500;
-    for (auto _ : state) UpdateBestScore();
+    for (auto _ : state) UpdateBestScore(1500);
 }
 
 BENCHMARK_CAPTURE(UpdatePassWithNothingToWrite, Record, "2000", 0)->Unit(benchmark::kMicrosecond);

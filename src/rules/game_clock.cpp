@@ -12,7 +12,7 @@ const int32_t TimerBaseIntervals[4] = {250, 50, 50, 50};
 // Points of a cube by its letter index 0..7.
 const int32_t LetterValues[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 
-void (*UpdateBestScoreHook)() = nullptr;
+void (*UpdateBestScoreHook)(int32_t score) = nullptr;
 
 namespace {
 
@@ -58,7 +58,7 @@ void GameClockTick() {
     // Runs on every pass while the game is over: points of a clearing still under way count too.
     if ((GameState.GameFlags & GameOver) != 0) {
         StopPlayTimers();
-        if (UpdateBestScoreHook != nullptr) UpdateBestScoreHook();
+        if (UpdateBestScoreHook != nullptr) UpdateBestScoreHook(GameState.Score);
     }
 }
 

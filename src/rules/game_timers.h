@@ -49,4 +49,4 @@ void StopPlayTimers();
 
 // What the rules call outside themselves, set by the shell at start; null calls are skipped.
 extern void (*MenuBranchOfFastDrop)();  // the menu's work on each fast-drop tick in the menu
-extern void (*UpdateBestScoreHook)();   // the best-score update while the game is over
+extern void (*UpdateBestScoreHook)(int32_t score);  // the best-score update while game over

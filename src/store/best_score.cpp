@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "rules/game_state.h"
 #include "store/folder_lock.h"
 #include "store/stored_number.h"
 #include "store/text_file.h"
@@ -54,21 +53,20 @@ void ResetBestScoreToStart() {
     UpdateProblemsSaid.clear();
 }
 
-void UpdateBestScore() {
+void UpdateBestScore(int32_t score) {
     int32_t stored = 0;
-    // Most passes find the record at Score or above and end here, without taking the lock.
-    if (!ReadStoredForUpdate(stored) || stored >= GameState.Score) return;
+    // Most passes find the record at `score` or above and end here, without taking the lock.
+    if (!ReadStoredForUpdate(stored) || stored >= score) return;
     const FolderLock lock(BestScoreFile);
     if (lock.Busy()) {
         SayUpdateProblem("is being written by another program; trying again");
         return;
     }
     // Another copy of the game may have set a higher record since the read above.
-    if (!ReadStoredForUpdate(stored) || stored >= GameState.Score) return;
+    if (!ReadStoredForUpdate(stored) || stored >= score) return;
     std::string error;
-    if (!ReplaceTextFile(BestScoreFile, FormatStoredNumber(GameState.Score), error)) {
-        SayUpdateProblem(error + "; the new best score " + std::to_string(GameState.Score) +
-                         " is not kept");
+    if (!ReplaceTextFile(BestScoreFile, FormatStoredNumber(score), error)) {
+        SayUpdateProblem(error + "; the new best score " + std::to_string(score) + " is not kept");
         return;
     }
     UpdateProblemsSaid.clear();

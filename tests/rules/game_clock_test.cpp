@@ -29,8 +29,8 @@ uint32_t GravityDue() {
 }
 
 std::vector<int32_t> scoresSeenByBestScoreUpdate;
-void RecordBestScoreUpdate() {
-    scoresSeenByBestScoreUpdate.push_back(GameState.Score);
+void RecordBestScoreUpdate(int32_t score) {
+    scoresSeenByBestScoreUpdate.push_back(score);
 }
 
 }  // namespace

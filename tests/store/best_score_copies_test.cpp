@@ -74,10 +74,9 @@ pid_t StartCopyAtGameOver(int32_t score, const int start[2]) {
     while (read(start[0], &byte, 1) > 0) {
     }
     ResetBestScoreToStart();
-    GameState.Score = score;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < end) {
-        UpdateBestScore();
+        UpdateBestScore(score);
         if (StoredNumber() >= score) _exit(0);
     }
     _exit(1);
@@ -88,7 +87,7 @@ pid_t StartCopySettingRecords(int32_t first) {
     const pid_t child = fork();
     if (child != 0) return child;
     ResetBestScoreToStart();
-    for (GameState.Score = first;; ++GameState.Score) UpdateBestScore();
+    for (int32_t score = first;; ++score) UpdateBestScore(score);
 }
 
 class BestScoreCopiesTest : public BestScoreFileTest {};

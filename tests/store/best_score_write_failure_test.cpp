@@ -94,10 +94,8 @@ class BestScoreWriteFailure : public ::testing::TestWithParam<WriteFailureCase> 
             dup2(said[1], STDERR_FILENO);
             if (!BecomePlayer()) _exit(1);
             if (inPlayer != nullptr) inPlayer();
-            ResetGameStateToStart();
             ResetBestScoreToStart();
-            GameState.Score = 1500;
-            for (int i = 0; i < times; ++i) UpdateBestScore();
+            for (int i = 0; i < times; ++i) UpdateBestScore(1500);
             _exit(0);
         }
         close(said[1]);

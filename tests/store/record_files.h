@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
 #include "store/best_score.h"
 #include "support/game_folder.h"
 
@@ -37,15 +36,13 @@ class BestScoreFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::create_directory("Data");
-        ResetGameStateToStart();
         ResetBestScoreToStart();
     }
 
     // What UpdateBestScore said on stderr, run `times` times at game over with `score`.
     static std::string Update(int32_t score, int times = 1) {
-        GameState.Score = score;
         ::testing::internal::CaptureStderr();
-        for (int i = 0; i < times; ++i) UpdateBestScore();
+        for (int i = 0; i < times; ++i) UpdateBestScore(score);
         return ::testing::internal::GetCapturedStderr();
     }
 
