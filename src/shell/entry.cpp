@@ -9,6 +9,7 @@
 #include "platform/framework.h"
 #include "platform/messages.h"
 #include "render/frame_composition.h"
+#include "render/screens.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
@@ -37,9 +38,11 @@ void Start(std::optional<uint32_t> seed) {
     SetWindowMessageCallback(OnWindowMessage);
     SetFrameDrawCallback(OnFrameDraw);
     SetFrameTickCallback(OnFrameTick);
-    // The rules reach the menu and the best-score file only through these.
+    // The rules reach the menu and the best-score file, and the screens the record's date, only
+    // through these.
     MenuBranchOfFastDrop = MenuFastDropTick;
     UpdateBestScoreHook = UpdateBestScore;
+    RecordDateHook = BestScoreDate;
 
     ClearSlots(InterfaceTextures);
     ClearSlots(BackgroundTextures);

@@ -9,8 +9,6 @@
 #include "store/stored_number.h"
 #include "store/text_file.h"
 
-int32_t BestScoreShown = 0;
-
 namespace {
 
 void Say(const std::string& problem) {
@@ -49,7 +47,6 @@ bool ReadStoredForUpdate(int32_t& stored) {
 }  // namespace
 
 void ResetBestScoreToStart() {
-    BestScoreShown = 0;
     UpdateProblemsSaid.clear();
 }
 
@@ -72,7 +69,7 @@ void UpdateBestScore(int32_t score) {
     UpdateProblemsSaid.clear();
 }
 
-void ReadBestScore() {
+void ReadBestScore(int32_t& shown) {
     std::string text, error;
     switch (ReadTextFileStart(BestScoreFile, text, error)) {
         case TextFileRead::Failed:
@@ -82,7 +79,11 @@ void ReadBestScore() {
             Say("not found; no best score yet");
             return;
         case TextFileRead::Read:
-            if (!ParseStoredNumber(text.c_str(), BestScoreShown)) Say("holds no number");
+            if (!ParseStoredNumber(text.c_str(), shown)) Say("holds no number");
             return;
     }
+}
+
+std::optional<LocalDateTime> BestScoreDate() {
+    return FileLocalWriteTime(BestScoreFile);
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/file_time.h"
 
 inline constexpr const char* BestScoreFile = "Data/highestscore.hs";
 
-// The number last read for the best-score screen.
-extern int32_t BestScoreShown;
-
-// Back to the state at program start: nothing read, no problem said.
+// Back to the state at program start: no problem said.
 void ResetBestScoreToStart();
 
 // Writes `score` when it beats the stored number; runs on every main-loop pass while game over.
@@ -16,5 +16,8 @@ void ResetBestScoreToStart();
 // pass compares again, so of two copies ending at once the higher score stays. Never waits, and
 // never writes over a file that is there but cannot be read, or that the player may not write.
 void UpdateBestScore(int32_t score);
-// Reads the stored number into BestScoreShown; leaves it as it was when the read fails.
-void ReadBestScore();
+// Reads the stored number into `shown`; leaves it as it was when the read fails.
+void ReadBestScore(int32_t& shown);
+// The local date and time of the record's last write, in the time zone set now; none when the
+// file cannot be asked.
+std::optional<LocalDateTime> BestScoreDate();

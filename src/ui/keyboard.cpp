@@ -7,8 +7,8 @@
 #include "platform/timers.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
+#include "rules/menu_state.h"
 #include "rules/movement.h"
-#include "ui/menu.h"
 
 namespace {
 

@@ -1,18 +1,14 @@
-// The menu's data and its work on each fast-drop tick while the menu is shown.
+// The menu's work on each fast-drop tick while the menu is shown.
 #include "ui/menu.h"
+
+#include <cstdint>
 
 #include "audio/music.h"
 #include "rules/game_state.h"
+#include "rules/menu_state.h"
 #include "store/best_score.h"
 
-int32_t MenuItemFlags[4] = {1, 0, 0, 0};
-int32_t SelectedMenuItem = 0;
-int32_t MenuKeyLatch = 0;
-int32_t OptionValue = 10;
-
 namespace {
-
-constexpr int32_t MenuItemCount = 4;
 
 bool Held(uint32_t bit) {
     return (GameState.InputFlags & bit) != 0;
@@ -20,19 +16,19 @@ bool Held(uint32_t bit) {
 
 void ChooseItem(int32_t item) {
     switch (item) {
-        case 0:
+        case NewGameItem:
             StopMusic();
             NewGame();
             GameState.GameFlags &= ~MenuShown;
             break;
-        case 1:
+        case BestScoreItem:
             GameState.GameFlags |= BestScoreScreen | SubScreen;
-            ReadBestScore();
+            ReadBestScore(BestScoreShown);
             break;
-        case 2:
+        case OptionsItem:
             GameState.GameFlags |= OptionsScreen | SubScreen;
             break;
-        case 3:
+        case QuitItem:
             GameState.GameFlags |= QuitRequested;
             break;
     }
@@ -70,14 +66,6 @@ void StepOption() {
 }
 
 }  // namespace
-
-void ResetMenuToStart() {
-    MenuItemFlags[0] = 1;
-    MenuItemFlags[1] = MenuItemFlags[2] = MenuItemFlags[3] = 0;
-    SelectedMenuItem = 0;
-    MenuKeyLatch = 0;
-    OptionValue = 10;
-}
 
 void MenuFastDropTick() {
     if ((GameState.GameFlags & SubScreen) == 0) StepSelection();

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "render/render_fixture.h"
-#include "ui/menu.h"
+#include "rules/menu_state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/timer_table.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
+#include "rules/menu_state.h"
 #include "rules/piece_generator.h"
-#include "ui/menu.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "platform/sim/sim_platform.h"
 #include "random_player.h"
 #include "rules/game_state.h"
+#include "rules/menu_state.h"
 #include "shell/entry.h"
 #include "state_dump.h"
 #include "store/best_score.h"
 #include "store/stored_number.h"
-#include "ui/menu.h"
 
 namespace {
 

@@ -135,7 +135,7 @@ TEST_F(BestScoreCopiesTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNewWhole) {
         ASSERT_GE(stored, last);
         last = stored;
         ASSERT_EQ(Read(), "");
-        ASSERT_EQ(BestScoreShown, stored);
+        ASSERT_EQ(ShownScore, stored);
     }
 
     // The kernel dropped the lock of each killed copy, and the next record goes ahead; once the
@@ -179,7 +179,7 @@ TEST_F(BestScoreCopiesTest, StaleTemporaryFilesAreNeverReadAndGoWithTheNextRecor
         if (p.stale) fs::last_write_time(path, stale);
     }
     EXPECT_EQ(Read(), "");
-    EXPECT_EQ(BestScoreShown, 100);
+    EXPECT_EQ(ShownScore, 100);
 
     EXPECT_EQ(Update(150), "");
     EXPECT_EQ(Content(BestScoreFile), "150");

@@ -105,21 +105,21 @@ TEST_F(BestScoreFileTest, ALockedFolderPutsTheRecordOffAndEachProblemIsSaidOnce)
 TEST_F(BestScoreFileTest, TheReadShowsTheStoredNumberOrKeepsTheLastOne) {
     Write(BestScoreFile, " 0x10\n");
     EXPECT_EQ(Read(), "");
-    EXPECT_EQ(BestScoreShown, 16);
+    EXPECT_EQ(ShownScore, 16);
 
     // A new record between two openings of the screen shows at the second.
     Update(1500);
     Read();
-    EXPECT_EQ(BestScoreShown, 1500);
+    EXPECT_EQ(ShownScore, 1500);
 
     for (const char* damaged : {"", "x12", "-"}) {
         Write(BestScoreFile, damaged);
         EXPECT_NE(Read().find("Data/highestscore.hs: "), std::string::npos) << damaged;
-        EXPECT_EQ(BestScoreShown, 1500) << damaged;
+        EXPECT_EQ(ShownScore, 1500) << damaged;
     }
     fs::remove(BestScoreFile);
     EXPECT_NE(Read().find("Data/highestscore.hs: "), std::string::npos);
-    EXPECT_EQ(BestScoreShown, 1500);
+    EXPECT_EQ(ShownScore, 1500);
 }
 
 namespace {
@@ -175,9 +175,9 @@ TEST_P(BestScoreNotAFile, IsNamedOnceAndLeftAlone) {
     EXPECT_EQ(fs::symlink_status(BestScoreFile).type(), GetParam().type);
     EXPECT_EQ(OtherFilesInData(), std::vector<std::string>{});
 
-    BestScoreShown = 7;
+    ShownScore = 7;
     EXPECT_EQ(Read(), std::string(BestScoreFile) + ": " + GetParam().reason + "\n");
-    EXPECT_EQ(BestScoreShown, 7);
+    EXPECT_EQ(ShownScore, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,7 +217,7 @@ TEST_F(BestScoreFileTest, AHugeFileIsReadByItsStartOnly) {
         } else {
             EXPECT_EQ(fs::file_size(BestScoreFile), EightGigabytes);
             EXPECT_EQ(Read(), "");
-            EXPECT_EQ(BestScoreShown, 2000);
+            EXPECT_EQ(ShownScore, 2000);
         }
     }
 }

@@ -31,12 +31,16 @@ inline std::vector<std::string> OtherFilesInData() {
     return names;
 }
 
+// What the best-score screen shows, read as the menu reads it when the screen opens.
+inline int32_t ShownScore = 0;
+
 // Each test runs in a fresh folder of its own, holding an empty Data folder.
 class BestScoreFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::create_directory("Data");
         ResetBestScoreToStart();
+        ShownScore = 0;
     }
 
     // What UpdateBestScore said on stderr, run `times` times at game over with `score`.
@@ -49,7 +53,7 @@ class BestScoreFileTest : public ::testing::Test {
     // What ReadBestScore said on stderr.
     static std::string Read() {
         ::testing::internal::CaptureStderr();
-        ReadBestScore();
+        ReadBestScore(ShownScore);
         return ::testing::internal::GetCapturedStderr();
     }
 

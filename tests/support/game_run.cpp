@@ -5,9 +5,9 @@
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
 #include "rules/game_state.h"
+#include "rules/menu_state.h"
 #include "shell/entry.h"
 #include "store/best_score.h"
-#include "ui/menu.h"
 
 void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t width, int32_t height,
                             uint32_t seed) {

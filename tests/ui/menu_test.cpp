@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/sim/sim_platform.h"
 #include "rules/game_state.h"
+#include "rules/menu_state.h"
 #include "ui/keyboard.h"
 
 namespace {

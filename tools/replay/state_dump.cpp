@@ -8,8 +8,7 @@
 #include "render/playfield_drawing.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
-#include "store/best_score.h"
-#include "ui/menu.h"
+#include "rules/menu_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The best-score screen's date line.
-#include "ui/screens_date_line.h"
+#include "render/screens_date_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The best-score screen's date line.
-#include "ui/screens_date_line.h"
+#include "render/screens_date_line.h"
 
 const char* DayOrdinalSuffix(int32_t day) {
     if (day / 10 == 1) return "th";  // 11th, 12th, 13th

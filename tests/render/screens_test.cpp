@@ -1,6 +1,6 @@
 // The full-view screens and the side panel: backdrops, menu items, the best score and the
 // statistics.
-#include "ui/screens.h"
+#include "render/screens.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,10 +16,10 @@
 #include <tuple>
 
 #include "render/frame_viewports.h"
+#include "render/panel_text.h"
 #include "render/render_fixture.h"
+#include "rules/menu_state.h"
 #include "store/best_score.h"
-#include "ui/menu.h"
-#include "ui/panel_text.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs in a fresh folder holding Data/, with TZ its own; both are put back afterwards.
+// Runs in a fresh folder holding Data/, with TZ its own and the record's date wired as the game
+// wires it; all are put back afterwards.
 class BestScoreScreen : public Screens {
   protected:
     void SetUp() override {
@@ -126,8 +127,10 @@ class BestScoreScreen : public Screens {
         fs::current_path(folder_);
         fs::create_directory("Data");
         if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
+        RecordDateHook = BestScoreDate;
     }
     void TearDown() override {
+        RecordDateHook = nullptr;
         if (savedZone_) {
             setenv("TZ", savedZone_->c_str(), 1);
         } else {

@@ -1,5 +1,5 @@
 // The side panel's statistics.
-#include "ui/panel_text.h"
+#include "render/panel_text.h"
 
 #include "render/screen_text.h"
 #include "rules/game_state.h"

@@ -1,18 +1,18 @@
 // The full-view screens: a backdrop on the view quad, the menu's items, the best score.
-#include "ui/screens.h"
+#include "render/screens.h"
 
 #include <string>
 
 #include "platform/device.h"
-#include "platform/file_time.h"
 #include "render/frame_viewports.h"
 #include "render/screen_text.h"
+#include "render/screens_date_line.h"
 #include "render/vertex_batches.h"
-#include "store/best_score.h"
-#include "ui/menu.h"
-#include "ui/screens_date_line.h"
+#include "rules/menu_state.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
+
+std::optional<LocalDateTime> (*RecordDateHook)() = nullptr;
 
 namespace {
 
@@ -45,7 +45,7 @@ void DrawLoadingScreen(Device& device) {
 void DrawMenuScreen(Device& device) {
     if (!DrawBackdrop(device, InterfaceTextures[MenuBackdrop])) return;
     // Same depth as the backdrop: the less-or-equal test lets later quads cover it.
-    for (int32_t item = 0; item < 4; ++item) {
+    for (int32_t item = 0; item < MenuItemCount; ++item) {
         device.SetTexture(InterfaceTextures[FirstMenuItemPicture + 2 * item + MenuItemFlags[item]]);
         device.DrawTriangleStrip(static_cast<uint32_t>(VerticesPerFace * (item + 1)), 2);
     }
@@ -60,9 +60,8 @@ void DrawBestScoreScreen(Device& device) {
     // The middle half of the view, full height: the date at its left, the score at its right.
     const int32_t viewWidth = ScreenLayout.ViewWidth;
     const TextRect band{viewWidth / 4, 0, viewWidth - viewWidth / 4, ScreenLayout.ViewHeight};
-    // Asked on every frame: the record's date is the file's last write, in the zone set now.
-    if (const std::optional<LocalDateTime> written = FileLocalWriteTime(BestScoreFile)) {
-        DrawWhiteText(CourierFont, BestScoreDateLine(*written), band, TextVCenter);
-    }
+    const std::optional<LocalDateTime> written =
+        RecordDateHook != nullptr ? RecordDateHook() : std::nullopt;
+    if (written) DrawWhiteText(CourierFont, BestScoreDateLine(*written), band, TextVCenter);
     DrawWhiteText(ArialFont, std::to_string(BestScoreShown), band, TextRight | TextVCenter);
 }
