@@ -72,7 +72,6 @@ inline void ReleaseTextureSlots() {
 inline void DrawGameViewPasses(Device& device) {
     BuildFrameGeometry(device);
     DrawPlayfield(device);
-    PreviewDrawIndex = 0;
-    for (int32_t slot = 0; slot < PreviewSlotCount; ++slot) DrawPreviewSlot(device, slot);
+    DrawPreviewStrip(device);
     ReleaseFrameBuffers();
 }

@@ -4,14 +4,14 @@
 #include "render/vertex_batches.h"
 #include "view/device_resources.h"
 
-int32_t DrawBoxFaces(Device& device, int32_t first, Texture* frontTexture, Texture* sideTexture) {
+void DrawBoxFaces(Device& device, BatchWalk& walk, Texture* frontTexture, Texture* sideTexture) {
+    const int32_t first = TakeBox(walk);
     device.SetTexture(frontTexture);
     device.DrawTriangleStrip(static_cast<uint32_t>(first), 2);
     device.SetTexture(sideTexture);
     for (int32_t face = 1; face < 6; ++face) {
         device.DrawTriangleStrip(static_cast<uint32_t>(first + face * VerticesPerFace), 2);
     }
-    return first + VerticesPerBox;
 }
 
 Texture* PieceFrontTexture(const Piece& piece, int32_t row, int32_t column) {

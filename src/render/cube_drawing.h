@@ -6,15 +6,16 @@
 #include <numbers>
 
 #include "platform/device.h"
+#include "render/batch_walk.h"
 #include "rules/game_state.h"
 
 // A quarter turn of vertical field of view; the near plane one unit from the eye.
 inline constexpr float CameraFieldOfView = std::numbers::pi_v<float> / 4.0f;
 inline constexpr float CameraNearPlane = 1.0f;
 
-// Draws the box whose face 0 begins at vertex `first` of the bound stream: face 0 with
-// `frontTexture`, the five others with `sideTexture`. Returns the vertex after the box.
-int32_t DrawBoxFaces(Device& device, int32_t first, Texture* frontTexture, Texture* sideTexture);
+// Draws the walk's next box from the bound stream: face 0 with `frontTexture`, the five others
+// with `sideTexture`.
+void DrawBoxFaces(Device& device, BatchWalk& walk, Texture* frontTexture, Texture* sideTexture);
 
 // An ordinary piece's cube shows its letter in front and the overlay on its other faces; a bonus
 // piece's cubes show its bonus picture all round.

@@ -69,11 +69,7 @@ void DrawGameView(Device& device) {
     DrawPlayfield(device);
     DrawVersionAndFrameRate();
 
-    PreviewDrawIndex = 0;
-    for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
-        device.SetViewport(PreviewViewport(cell));
-        DrawPreviewSlot(device, cell - 1);
-    }
+    DrawPreviewStrip(device);
 
     device.SetViewport(SidePanelViewport());
     DrawPanelStats(device);

@@ -1,6 +1,7 @@
 // Each frame's geometry, built from the game state, and the buffers it is copied into.
 #include <cstring>
 
+#include "render/batch_order.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "view/screen_layout.h"
@@ -17,31 +18,17 @@ void AppendFieldCell(int32_t row, int32_t column, uint32_t colour) {
 }
 
 void BuildFieldBatch() {
-    const ScreenLayoutMetrics& l = ScreenLayout;
-    CubeVertexCount = 0;
-    AppendFieldBox(static_cast<float>(l.FieldWidth) + l.CellWidth,
-                   static_cast<float>(l.FieldHeight) + l.CellHeight, 0.0f,
-                   static_cast<float>(l.FieldWidth), static_cast<float>(l.FieldHeight), 0.0f,
-                   0xFFFFFFFFu);
-
+    FieldVertexCount = 0;
+    AppendFieldBackground();
     // Built whatever the game state: only the drawing decides whether the piece shows.
     const Piece& piece = GameState.CurrentPiece;
-    for (int32_t r = 0; r < 3; ++r) {
-        for (int32_t c = 0; c < 3; ++c) {
-            if (piece.Shape[r][c] == 1) {
-                AppendFieldCell(piece.Row + r, piece.Column + c, piece.Colour);
-            }
-        }
-    }
-
-    const PlayfieldPlanes& field = GameState.Playfield;
-    for (int32_t row = 0; row < FieldRows; ++row) {
-        for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (field.Occupied[row][column] == 1) {
-                AppendFieldCell(row, column, field.CellColour[row][column]);
-            }
-        }
-    }
+    ForEachFieldBox(
+        [&](int32_t r, int32_t c) {
+            AppendFieldCell(piece.Row + r, piece.Column + c, piece.Colour);
+        },
+        [](int32_t row, int32_t column) {
+            AppendFieldCell(row, column, GameState.Playfield.CellColour[row][column]);
+        });
 }
 
 int32_t CubesInColumn(const Piece& piece, int32_t column) {
@@ -73,19 +60,16 @@ float PreviewYOffset(const Piece& piece) {
 
 void BuildPreviewBatch() {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    CubeVertexCount = 0;
+    PreviewVertexCount = 0;
     const float z = static_cast<float>(-l.CellWidth * 0.5);
     for (const Piece& piece : GameState.PreviewQueue.Slots) {
         const float xOffset = PreviewXOffset(piece);
         const float yOffset = PreviewYOffset(piece);
-        for (int32_t row = 0; row < 3; ++row) {
-            for (int32_t column = 0; column < 3; ++column) {
-                if (piece.Shape[row][column] != 1) continue;
-                AppendCube(l.CellWidth - l.CellWidth * static_cast<float>(column) + xOffset,
-                           l.CellHeight - l.CellHeight * static_cast<float>(row) + yOffset, z,
-                           l.CellWidth, l.CellHeight, l.CellWidth, piece.Colour);
-            }
-        }
+        ForEachCubeOf(piece, [&](int32_t row, int32_t column) {
+            AppendPreviewCube(l.CellWidth - l.CellWidth * static_cast<float>(column) + xOffset,
+                              l.CellHeight - l.CellHeight * static_cast<float>(row) + yOffset, z,
+                              l.CellWidth, l.CellHeight, l.CellWidth, piece.Colour);
+        });
     }
 }
 

@@ -2,6 +2,8 @@
 #include "render/playfield_drawing.h"
 
 #include "platform/device.h"
+#include "render/batch_order.h"
+#include "render/batch_walk.h"
 #include "render/cube_drawing.h"
 #include "render/screen_text.h"
 #include "render/vertex_batches.h"
@@ -31,7 +33,7 @@ void BindFieldBatch(Device& device) {
 
 void DrawBackgroundQuad(Device& device) {
     device.SetTexture(BackgroundTextures[GameState.BackgroundIndex]);
-    device.DrawTriangleStrip(0, 2);
+    device.DrawTriangleStrip(FieldBackgroundVertex, 2);
 }
 
 bool IsClearing(uint32_t flags, int32_t row, int32_t column) {
@@ -40,45 +42,31 @@ bool IsClearing(uint32_t flags, int32_t row, int32_t column) {
     return (flags & RowsClearing) != 0 && field.RowFull[row] != 0;
 }
 
-// Walks the falling piece's boxes from `vertex` in the order they were built.
-int32_t DrawFallingPiece(Device& device, int32_t vertex) {
+// The falling piece's cube in frame cell (r, c): a drill's spins, a colour bomb's pulses.
+void DrawFallingPieceCube(Device& device, BatchWalk& walk, int32_t r, int32_t c) {
     const ScreenLayoutMetrics& l = ScreenLayout;
     const Piece& piece = GameState.CurrentPiece;
-    for (int32_t r = 0; r < 3; ++r) {
-        for (int32_t c = 0; c < 3; ++c) {
-            if (piece.Shape[r][c] != 1) continue;
-            SetFieldCamera(device);
-            const float x =
-                static_cast<float>(l.FieldWidth - l.CellWidth * (piece.Column + c + 0.5));
-            const float y =
-                static_cast<float>(l.FieldHeight - l.CellHeight * (piece.Row + r + 0.5));
-            if (piece.PieceKind == Drill) {
-                SetDrillSpinTransform(device, x, y, static_cast<float>(l.CellWidth * 0.5));
-            } else if (piece.PieceKind == ColourBomb) {
-                SetBombPulseTransform(device, x, y, 0.0f);
-            }
-            vertex = DrawBoxFaces(device, vertex, PieceFrontTexture(piece, r, c),
-                                  PieceSideTexture(piece));
-        }
+    SetFieldCamera(device);
+    const float x = static_cast<float>(l.FieldWidth - l.CellWidth * (piece.Column + c + 0.5));
+    const float y = static_cast<float>(l.FieldHeight - l.CellHeight * (piece.Row + r + 0.5));
+    if (piece.PieceKind == Drill) {
+        SetDrillSpinTransform(device, x, y, static_cast<float>(l.CellWidth * 0.5));
+    } else if (piece.PieceKind == ColourBomb) {
+        SetBombPulseTransform(device, x, y, 0.0f);
     }
-    return vertex;
+    DrawBoxFaces(device, walk, PieceFrontTexture(piece, r, c), PieceSideTexture(piece));
 }
 
-void DrawFieldCells(Device& device, uint32_t flags, int32_t vertex) {
+// The cube of playfield cell (row, column), turning away while it is being cleared.
+void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row, int32_t column) {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    const PlayfieldPlanes& field = GameState.Playfield;
-    for (int32_t row = 0; row < FieldRows; ++row) {
-        for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (field.Occupied[row][column] != 1) continue;
-            SetFieldCamera(device);
-            if (IsClearing(flags, row, column)) {
-                SetClearingCellTransform(device, static_cast<float>(l.FieldWidth) -
-                                                     l.CellWidth * static_cast<float>(column));
-            }
-            vertex = DrawBoxFaces(device, vertex, LetterTextures[field.CellLetter[row][column]],
-                                  OverlayTexture);
-        }
+    SetFieldCamera(device);
+    if (IsClearing(flags, row, column)) {
+        SetClearingCellTransform(
+            device, static_cast<float>(l.FieldWidth) - l.CellWidth * static_cast<float>(column));
     }
+    DrawBoxFaces(device, walk, LetterTextures[GameState.Playfield.CellLetter[row][column]],
+                 OverlayTexture);
 }
 
 }  // namespace
@@ -101,6 +89,9 @@ void DrawPlayfield(Device& device) {
     // parts show stronger behind the cubes than behind a message.
     BindFieldBatch(device);
     DrawBackgroundQuad(device);
-    const int32_t afterPiece = DrawFallingPiece(device, VerticesPerFace);
-    DrawFieldCells(device, flags, afterPiece);
+    BatchWalk walk{FirstFieldBoxVertex, FieldVertexCount};
+    ForEachFieldBox(
+        [&](int32_t r, int32_t c) { DrawFallingPieceCube(device, walk, r, c); },
+        [&](int32_t row, int32_t column) { DrawFieldCell(device, walk, flags, row, column); });
+    FinishWalk(walk);
 }

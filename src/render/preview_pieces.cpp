@@ -4,12 +4,13 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/matrix.h"
+#include "render/batch_order.h"
+#include "render/batch_walk.h"
 #include "render/cube_drawing.h"
+#include "render/frame_viewports.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "view/screen_layout.h"
-
-int32_t PreviewDrawIndex = 0;
 
 namespace {
 
@@ -38,24 +39,28 @@ void SetPreviewCamera(Device& device, float angle) {
                                                2.0f * l.CameraZ));
 }
 
-}  // namespace
-
-void DrawPreviewSlot(Device& device, int32_t slot) {
-    if (IsPaused() == 1) return;
-    // Without this frame's batch (its buffer could not be made) the strip stays empty.
-    if (PreviewCubeBuffer == nullptr) return;
+void DrawPreviewSlot(Device& device, BatchWalk& walk, int32_t slot) {
     device.SetStreamSource(PreviewCubeBuffer, 0, CubeVertexStride);
     device.SetVertexFormat(VertexFormat::Cube);
     const Piece& piece = GameState.PreviewQueue.Slots[slot];
-    for (int32_t row = 0; row < 3; ++row) {
-        for (int32_t column = 0; column < 3; ++column) {
-            if (piece.Shape[row][column] != 1) continue;
-            // The clock is read again for each cube.
-            SetPreviewCamera(device, PreviewAngle(slot));
-            device.SetVertexFormat(VertexFormat::Cube);
-            PreviewDrawIndex =
-                DrawBoxFaces(device, PreviewDrawIndex, PieceFrontTexture(piece, row, column),
-                             PieceSideTexture(piece));
-        }
+    ForEachCubeOf(piece, [&](int32_t row, int32_t column) {
+        // The clock is read again for each cube.
+        SetPreviewCamera(device, PreviewAngle(slot));
+        device.SetVertexFormat(VertexFormat::Cube);
+        DrawBoxFaces(device, walk, PieceFrontTexture(piece, row, column), PieceSideTexture(piece));
+    });
+}
+
+}  // namespace
+
+void DrawPreviewStrip(Device& device) {
+    // Nothing while the game is paused, nor without this frame's batch (its buffer could not be
+    // made); the viewports are set all the same.
+    const bool shown = IsPaused() == 0 && PreviewCubeBuffer != nullptr;
+    BatchWalk walk{0, PreviewVertexCount};
+    for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
+        device.SetViewport(PreviewViewport(cell));
+        if (shown) DrawPreviewSlot(device, walk, cell - 1);
     }
+    if (shown) FinishWalk(walk);
 }

@@ -8,7 +8,8 @@ CubeVertex FieldCubeVertices[FieldCubeCapacity];
 CubeVertex PreviewCubeVertices[PreviewCubeCapacity];
 ScreenVertex ScreenQuadVertices[ScreenQuadCapacity];
 
-int32_t CubeVertexCount = 0;
+int32_t FieldVertexCount = 0;
+int32_t PreviewVertexCount = 0;
 int32_t QuadVertexCount = 0;
 
 VertexBuffer* FieldCubeBuffer = nullptr;
@@ -55,25 +56,23 @@ void WriteBoxFaces(CubeVertex* out, const BoxEdges& box, int32_t faceCount, uint
 
 }  // namespace
 
-void AppendCube(float x, float y, float z, float w, float h, float d, uint32_t colour) {
-    WriteBoxFaces(&PreviewCubeVertices[CubeVertexCount], EdgesOfBox(x, y, z, w, h, d), 6, colour);
-    CubeVertexCount += VerticesPerBox;
+void AppendPreviewCube(float x, float y, float z, float w, float h, float d, uint32_t colour) {
+    WriteBoxFaces(&PreviewCubeVertices[PreviewVertexCount], EdgesOfBox(x, y, z, w, h, d), 6,
+                  colour);
+    PreviewVertexCount += VerticesPerBox;
 }
 
 void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32_t colour) {
-    const ScreenLayoutMetrics& l = ScreenLayout;
-    const bool isBackground =
-        w == static_cast<float>(l.FieldWidth) && h == static_cast<float>(l.FieldHeight);
-    if (isBackground) {
-        // The caller gives its corner a cell beyond the field's, as for a cell box; taking the
-        // cell off lays the picture on the field.
-        const BoxEdges box = EdgesOfBox(x - l.CellWidth, y - l.CellWidth, z, w, h, d);
-        WriteBoxFaces(&FieldCubeVertices[CubeVertexCount], box, 1, colour);
-        CubeVertexCount += VerticesPerFace;
-        return;
-    }
-    WriteBoxFaces(&FieldCubeVertices[CubeVertexCount], EdgesOfBox(x, y, z, w, h, d), 6, colour);
-    CubeVertexCount += VerticesPerBox;
+    WriteBoxFaces(&FieldCubeVertices[FieldVertexCount], EdgesOfBox(x, y, z, w, h, d), 6, colour);
+    FieldVertexCount += VerticesPerBox;
+}
+
+void AppendFieldBackground() {
+    const float width = static_cast<float>(ScreenLayout.FieldWidth);
+    const float height = static_cast<float>(ScreenLayout.FieldHeight);
+    WriteBoxFaces(&FieldCubeVertices[FieldVertexCount],
+                  EdgesOfBox(width, height, 0.0f, width, height, 0.0f), 1, 0xFFFFFFFFu);
+    FieldVertexCount += VerticesPerFace;
 }
 
 void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h) {

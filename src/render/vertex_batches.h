@@ -1,7 +1,8 @@
 // The frame's geometry: cube and screen vertices, their staging arrays and the per-frame buffers.
 //
-// Every frame rebuilds all geometry from the game state, in a fixed order that the drawing walks
-// four vertices per face: nothing else records where a cube lies in a buffer.
+// Every frame rebuilds all geometry from the game state. The cube batches are written and drawn
+// in the one order of batch_order.h, and each batch's count says how far this frame's build went:
+// a pass that draws past or short of it has lost step with the build (batch_walk.h).
 #pragma once
 
 #include <cstddef>
@@ -51,9 +52,14 @@ extern CubeVertex FieldCubeVertices[FieldCubeCapacity];
 extern CubeVertex PreviewCubeVertices[PreviewCubeCapacity];
 extern ScreenVertex ScreenQuadVertices[ScreenQuadCapacity];
 
-// The next vertex to write; shared by the field and preview batches, reset before each.
-extern int32_t CubeVertexCount;
-extern int32_t QuadVertexCount;
+// The vertices this frame's build wrote into each batch; the next one to write while it builds.
+extern int32_t FieldVertexCount;
+extern int32_t PreviewVertexCount;
+extern int32_t QuadVertexCount;  // the screen quads stay from the last menu frame
+
+// The field batch: the background's one face, then a box per cube.
+inline constexpr int32_t FieldBackgroundVertex = 0;
+inline constexpr int32_t FirstFieldBoxVertex = VerticesPerFace;
 
 // Made, filled, drawn and released within one frame; null outside it and when creation failed.
 extern VertexBuffer* FieldCubeBuffer;
@@ -63,12 +69,15 @@ extern VertexBuffer* ScreenQuadBuffer;
 inline constexpr uint32_t CubeVertexStride = sizeof(CubeVertex);
 inline constexpr uint32_t ScreenVertexStride = sizeof(ScreenVertex);
 
-// A box spanning x from x - w to x, y from y - h to y and z from z to z + d: six faces of four
-// vertices, face 0 (z = z + d) toward the camera, then back, the x, x - w, bottom and top faces.
-void AppendCube(float x, float y, float z, float w, float h, float d, uint32_t colour);
-// The same into the field batch, except that a box of exactly the field's size is the flat
-// background: shifted down and left by a cell, and only its face 0 is written.
+// A box into the preview batch, spanning x from x - w to x, y from y - h to y and z from z to
+// z + d: six faces of four vertices, face 0 (z = z + d) toward the camera, then back, the x,
+// x - w, bottom and top faces.
+void AppendPreviewCube(float x, float y, float z, float w, float h, float d, uint32_t colour);
+// The same box into the field batch.
 void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32_t colour);
+// The field batch's background: one face at z = 0 over the field, x from 0 to FieldWidth and y
+// from 0 to FieldHeight, in opaque white.
+void AppendFieldBackground();
 // Four vertices (x, y), (x + w, y), (x, y + h), (x + w, y + h), drawn as one strip.
 void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h);
 

@@ -1,4 +1,4 @@
-// The box and quad writers: the vertex order the drawing walks, and the background rule.
+// The box and quad writers: the vertex order the drawing walks, and the field's background.
 #include <gtest/gtest.h>
 
 #include "platform/sim/sim_platform.h"
@@ -36,9 +36,9 @@ void ExpectFaceTexturing(const CubeVertex* face, uint32_t colour) {
 
 TEST(CubeBuilders, BoxIsSixFacesInTheFixedOrderWithFrontFacingTheCamera) {
     UseDesktop(1024, 768);
-    CubeVertexCount = 24;  // appends where the counter stands
-    AppendCube(10, 20, 30, 1, 2, 3, 0x80112233u);
-    EXPECT_EQ(CubeVertexCount, 48);
+    PreviewVertexCount = 24;  // appends where the counter stands
+    AppendPreviewCube(10, 20, 30, 1, 2, 3, 0x80112233u);
+    EXPECT_EQ(PreviewVertexCount, 48);
 
     // Box from x 9..10, y 18..20, z 30..33.
     const Corner expected[24] = {
@@ -55,31 +55,31 @@ TEST(CubeBuilders, BoxIsSixFacesInTheFixedOrderWithFrontFacingTheCamera) {
     }
 }
 
-TEST(CubeBuilders, FieldSizedBoxIsTheBackgroundQuadOnly) {
+TEST(CubeBuilders, BackgroundIsOneQuadOverTheField) {
     UseDesktop(1024, 768);
-    CubeVertexCount = 0;
-    AppendFieldBox(1024 + 32, 768 + 32, 0, 1024, 768, 0, 0xFFFFFFFFu);
-    ASSERT_EQ(CubeVertexCount, 4);
+    FieldVertexCount = 0;
+    AppendFieldBackground();
+    ASSERT_EQ(FieldVertexCount, 4);
     const Corner quad[4] = {{1024, 768, 0}, {0, 768, 0}, {1024, 0, 0}, {0, 0, 0}};
     for (int32_t i = 0; i < 4; ++i) ExpectCorner(FieldCubeVertices[i], quad[i], i);
     ExpectFaceTexturing(FieldCubeVertices, 0xFFFFFFFFu);
 }
 
-TEST(CubeBuilders, BoxOfFieldWidthButAnotherHeightIsAFullBox) {
+// A box is whole whatever its size, the field's own included: on a view too narrow for a
+// whole-pixel cell every cell is as large as the field (zero), and still a cube.
+TEST(CubeBuilders, AFieldBoxIsAWholeBoxOfAnySize) {
     struct SizeCase {
+        int32_t desktopWidth, desktopHeight;
         float w, h;
-        int32_t vertices;
     };
-    UseDesktop(1024, 768);
-    for (const SizeCase& c : {SizeCase{1024, 767, 24}, SizeCase{1023, 768, 24},
-                              SizeCase{32, 32, 24}, SizeCase{1024, 768, 4}}) {
-        CubeVertexCount = 0;
+    for (const SizeCase& c : {SizeCase{1024, 768, 1024, 767}, SizeCase{1024, 768, 1024, 768},
+                              SizeCase{1024, 768, 32, 32}, SizeCase{64, 2, 0, 0}}) {
+        UseDesktop(c.desktopWidth, c.desktopHeight);
+        FieldVertexCount = 0;
         AppendFieldBox(100, 100, 0, c.w, c.h, 32, 0xFF00FF00u);
-        EXPECT_EQ(CubeVertexCount, c.vertices) << c.w << " x " << c.h;
-        if (c.vertices == 24) {
-            EXPECT_EQ(FieldCubeVertices[0].x, 100.0f);  // not shifted by a cell
-            EXPECT_EQ(FieldCubeVertices[4].z, 0.0f);    // the back face is there
-        }
+        EXPECT_EQ(FieldVertexCount, 24) << c.w << " x " << c.h;
+        EXPECT_EQ(FieldCubeVertices[0].x, 100.0f);  // not moved to the field's corner
+        EXPECT_EQ(FieldCubeVertices[4].z, 0.0f);    // the back face is there
     }
 }
 

@@ -37,6 +37,7 @@ TEST_F(FrameGeometry, FieldBatchIsBackgroundThenPieceThenCellsInRowMajorOrder) {
     field.CellColour[0][0] = 0xFF111111u;
     field.CellColour[23][31] = 0xFF222222u;
     BuildFrameGeometry(Recorder());
+    EXPECT_EQ(FieldVertexCount, 4 + 6 * 24);
 
     EXPECT_EQ(FieldCubeVertices[0].x, 1024.0f);
     EXPECT_EQ(FieldCubeVertices[0].y, 768.0f);
@@ -67,6 +68,7 @@ TEST_F(FrameGeometry, FullFieldWithNineCubePieceFillsTheBatchToItsLastBox) {
     GameState.Playfield.CellColour[23][31] = 0xFF333333u;
     BuildFrameGeometry(Recorder());
     // 4 + 24 x (9 + 768) = 18652 vertices: the last box is cell (23, 31).
+    ASSERT_EQ(FieldVertexCount, 18652);
     const CubeVertex* last = &FieldCubeVertices[18652 - 24];
     ExpectSpan(last, {0, 32, 0, 32, 0, 32});
     EXPECT_EQ(last->colour, 0xFF333333u);
@@ -77,7 +79,7 @@ TEST_F(FrameGeometry, PreviewSlotsFollowEachOtherBoxByBox) {
     GameState.PreviewQueue.Slots[1] = PieceOf({{0, 1}, {1, 1}, {2, 1}, {2, 2}});
     GameState.PreviewQueue.Slots[1].Colour = 0xFF00FF00u;
     BuildFrameGeometry(Recorder());
-    EXPECT_EQ(CubeVertexCount, 7 * 24);
+    EXPECT_EQ(PreviewVertexCount, 7 * 24);
     EXPECT_EQ(PreviewCubeVertices[48].colour, 0xFF0078E8u);
     EXPECT_EQ(PreviewCubeVertices[72].colour, 0xFF00FF00u);
     // Slot 1's first cube, frame cell (0, 1), with column 0 empty: half a cell toward +x.
@@ -143,10 +145,12 @@ TEST_F(FrameGeometry, GameFrameCopiesWholeStagingArraysIntoThreeBuffers) {
 TEST_F(FrameGeometry, MenuFrameBuildsNoCubeAndOnlyTheScreenQuads) {
     GameState.GameFlags = MenuShown;
     GameState.CurrentPiece = PieceOf({{0, 0}});
-    CubeVertexCount = 1234;
+    FieldVertexCount = 1234;
+    PreviewVertexCount = 24;
     FieldCubeVertices[4].colour = 0x12345678u;
     BuildFrameGeometry(Recorder());
-    EXPECT_EQ(CubeVertexCount, 1234);
+    EXPECT_EQ(FieldVertexCount, 1234);
+    EXPECT_EQ(PreviewVertexCount, 24);
     EXPECT_EQ(FieldCubeVertices[4].colour, 0x12345678u);
     EXPECT_EQ(QuadVertexCount, 20);
     EXPECT_EQ(CallsOf<CreateObjectCall>(Log()).size(), 1u);

@@ -241,3 +241,16 @@ TEST_F(Playfield, PaintAndOrdinaryPiecesStayStill) {
         EXPECT_EQ(cubes[0].world, MatrixIdentity()) << "kind " << kind;
     }
 }
+
+// The pass walks the boxes the build wrote: a field that changed between the two has the pass
+// out of step, and a debug build stops there rather than draw boxes of another frame.
+TEST_F(Playfield, APassOutOfStepWithItsBuildStopsADebugBuild) {
+    Occupy(0, 0, 0);
+    BuildFrameGeometry(Recorder());
+    Occupy(0, 1, 0);
+    EXPECT_DEBUG_DEATH(DrawPlayfield(Recorder()), "draws past what was built");
+    GameState.Playfield.Occupied[0][1] = 0;
+    GameState.Playfield.Occupied[0][0] = 0;
+    EXPECT_DEBUG_DEATH(DrawPlayfield(Recorder()), "ends short of what was built");
+    ReleaseFrameBuffers();
+}

@@ -14,8 +14,7 @@ class PreviewStrip : public RenderTest {
     void DrawStrip() {
         BuildFrameGeometry(Recorder());
         Recorder().ClearLog();
-        PreviewDrawIndex = 0;
-        for (int32_t slot = 0; slot < 10; ++slot) DrawPreviewSlot(Recorder(), slot);
+        DrawPreviewStrip(Recorder());
         ReleaseFrameBuffers();
     }
 };
@@ -32,7 +31,6 @@ TEST_F(PreviewStrip, SlotsConsumeTheirBoxesInOrderWithTheirOwnTextures) {
     GameState.PreviewQueue.Slots[9] = PieceOf({{1, 1}}, Drill);
     DrawStrip();
     const auto cubes = CubeDrawsOf(Log(), 0);
-    EXPECT_EQ(PreviewDrawIndex, 8 * 24);
     const uint32_t overlay = Id(OverlayTexture), bomb = Id(BonusTextures[2]);
     ExpectCubes(cubes, {{0, Id(LetterTextures[1]), overlay},
                         {24, Id(LetterTextures[4]), overlay},
@@ -109,6 +107,5 @@ TEST_F(PreviewStrip, PausedGameShowsNoPreviewButGameOverAndTheStartPromptDo) {
                             draw->viewport.height == 102;
         }
         EXPECT_EQ(previewDraws, shown ? 12u : 0u) << "flags 0x" << std::hex << flags;
-        EXPECT_EQ(PreviewDrawIndex, shown ? 48 : 0) << "flags 0x" << std::hex << flags;
     }
 }
