@@ -37,3 +37,9 @@ void ReleaseMusic() {
     ReleaseObject(MusicPerformance);
     ReleaseObject(MusicSegment);
 }
+
+void ResetMusicToStart() {
+    MusicLoader = nullptr;
+    MusicPerformance = nullptr;
+    MusicSegment = nullptr;
+}

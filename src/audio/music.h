@@ -23,3 +23,5 @@ void PlayMusic();
 void StopMusic();
 // Releases the loader, the performance and the track, in this order.
 void ReleaseMusic();
+// Back to program start: no engine, no track. What is still held is left to ReleaseMusic.
+void ResetMusicToStart();

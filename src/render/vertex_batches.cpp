@@ -1,7 +1,10 @@
-// The staging arrays, the frame's buffers, the writers of boxes and screen quads, and the
-// menu's quads.
+// The staging arrays, the frame's buffers, the writers of boxes and screen quads, the menu's
+// quads, and the drawing's start state.
 #include "render/vertex_batches.h"
 
+#include <cstring>
+
+#include "render/screens.h"
 #include "view/screen_layout.h"
 
 CubeVertex FieldCubeVertices[FieldCubeCapacity];
@@ -100,4 +103,17 @@ void BuildMenuQuads() {
         const int32_t y = static_cast<int32_t>(rowTop - viewHeight * 0.0341796875);
         AppendScreenQuad(x, y, w, h);
     }
+}
+
+void ResetRenderToStart() {
+    std::memset(FieldCubeVertices, 0, sizeof(FieldCubeVertices));
+    std::memset(PreviewCubeVertices, 0, sizeof(PreviewCubeVertices));
+    std::memset(ScreenQuadVertices, 0, sizeof(ScreenQuadVertices));
+    FieldVertexCount = 0;
+    PreviewVertexCount = 0;
+    QuadVertexCount = 0;
+    FieldCubeBuffer = nullptr;
+    PreviewCubeBuffer = nullptr;
+    ScreenQuadBuffer = nullptr;
+    RecordDateHook = nullptr;
 }

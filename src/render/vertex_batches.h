@@ -91,3 +91,7 @@ bool BuildFrameGeometry(Device& device);
 
 // Releases the screen, preview and field buffers, in this order, each only if held.
 void ReleaseFrameBuffers();
+
+// The drawing back to its state at program start: staging arrays at zero, nothing built, no
+// buffer held (what a frame still holds is left to the device's destruction), no record's date.
+void ResetRenderToStart();

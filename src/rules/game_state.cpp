@@ -1,8 +1,9 @@
-// The game state record, a new game and the pause.
+// The game state record, the rules' start, a new game and the pause.
 #include "rules/game_state.h"
 
 #include "platform/timers.h"
 #include "rules/game_timers.h"
+#include "rules/menu_state.h"
 #include "rules/piece_generator.h"
 
 namespace {
@@ -48,10 +49,13 @@ void RefillQueue() {
 
 constinit GameStateRecord GameState = StartState();
 
-void ResetGameStateToStart() {
+void ResetRulesToStart() {
     GameState = StartState();
     SwayOffset = 0.0f;
     SwayDirection = 1;
+    ResetMenuToStart();
+    MenuBranchOfFastDrop = nullptr;
+    UpdateBestScoreHook = nullptr;
 }
 
 void NewGame() {

@@ -79,9 +79,10 @@ inline constexpr uint32_t LeftHeld = 0x4;
 inline constexpr uint32_t RightHeld = 0x8;
 inline constexpr uint32_t EnterHeld = 0x40;
 
-// Back to the state at program start: every field zero but GameFlags (Loading | MenuShown),
-// the camera at home, swaying to the left.
-void ResetGameStateToStart();
+// The rules back to their state at program start: every field of the game state zero but
+// GameFlags (Loading | MenuShown), the camera at home swaying to the left, the menu's state at
+// its start, and no hooks.
+void ResetRulesToStart();
 
 void NewGame();
 void TogglePause();

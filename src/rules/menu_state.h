@@ -21,5 +21,5 @@ inline constexpr int32_t OptionMax = 12;  // OptionValue stays below it
 // The number last read for the best-score screen.
 extern int32_t BestScoreShown;
 
-// Back to the values at program start.
+// Back to the values at program start; part of ResetRulesToStart.
 void ResetMenuToStart();

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "render/frame_composition.h"
 #include "render/screens.h"
+#include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
@@ -22,12 +23,8 @@
 
 namespace {
 
-template <size_t N>
-void ClearSlots(Texture* (&slots)[N]) {
-    for (Texture*& slot : slots) slot = nullptr;
-}
-
 void Start(std::optional<uint32_t> seed) {
+    ResetProgramToStart();
     // The layout comes first: everything after it, the device included, is sized from it.
     ComputeScreenLayout();
 
@@ -43,11 +40,6 @@ void Start(std::optional<uint32_t> seed) {
     MenuBranchOfFastDrop = MenuFastDropTick;
     UpdateBestScoreHook = UpdateBestScore;
     RecordDateHook = BestScoreDate;
-
-    ClearSlots(InterfaceTextures);
-    ClearSlots(BackgroundTextures);
-    ClearSlots(LetterTextures);
-    ClearSlots(BonusTextures);
 
     std::srand(seed.value_or(Milliseconds()));
     GameState.BackgroundIndex = std::rand() % 3;
@@ -69,6 +61,14 @@ void Start(std::optional<uint32_t> seed) {
 }
 
 }  // namespace
+
+void ResetProgramToStart() {
+    ResetRulesToStart();
+    ResetBestScoreToStart();
+    ResetViewToStart();
+    ResetMusicToStart();
+    ResetRenderToStart();
+}
 
 void StartGame() {
     Start(std::nullopt);

@@ -3,8 +3,12 @@
 
 #include <cstdint>
 
-// Start-up: callbacks, cursor, texture slots, seed, background, framework, window, device,
-// music, the first frame, the first new game. The random generator is seeded from the
+// Every floor back to its state at program start, as a fresh process has it. StartGame begins
+// with it; a harness that runs parts of the game without starting it calls it first.
+void ResetProgramToStart();
+
+// Start-up: the program's start state, layout, callbacks, seed, background, framework, window,
+// device, music, the first frame, the first new game. The random generator is seeded from the
 // millisecond clock.
 void StartGame();
 // The same start-up with the generator seeded from `seed`, for runs that must repeat exactly.

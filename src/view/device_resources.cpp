@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "view/screen_layout.h"
+#include "view/texture_loader.h"
 
 Texture* InterfaceTextures[14] = {};
 Texture* BackgroundTextures[3] = {};
@@ -37,6 +38,11 @@ void ReleaseAll(Texture* (&slots)[N]) {
     for (Texture*& slot : slots) ReleaseObject(slot);
 }
 
+template <size_t N>
+void Empty(Texture* (&slots)[N]) {
+    for (Texture*& slot : slots) slot = nullptr;
+}
+
 }  // namespace
 
 void MakeFontsAndTextRects(Device& device) {
@@ -64,4 +70,18 @@ void ReleaseDeviceResources() {
     ReleaseAll(BonusTextures);
     ReleaseAll(LetterTextures);
     ReleaseAll(BackgroundTextures);
+}
+
+void ResetViewToStart() {
+    ScreenLayout = ScreenLayoutMetrics{};
+    Empty(InterfaceTextures);
+    Empty(BackgroundTextures);
+    Empty(LetterTextures);
+    Empty(BonusTextures);
+    OverlayTexture = nullptr;
+    ArialFont = nullptr;
+    CourierFont = nullptr;
+    StatsTextRect = TextRect{};
+    MessageTextRect = TextRect{};
+    ResetTextureLoaderToStart();
 }

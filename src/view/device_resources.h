@@ -22,3 +22,7 @@ void MakeFontsAndTextRects(Device& device);
 void ReleaseFonts();
 // When the device goes: the fonts, then every texture.
 void ReleaseDeviceResources();
+
+// The view back to its state at program start: no layout, empty slots, no fonts or rectangles,
+// a loader that has tried nothing. What a device still holds is left to its destruction.
+void ResetViewToStart();

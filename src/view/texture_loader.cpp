@@ -44,9 +44,13 @@ bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slo
 
 }  // namespace
 
-bool LoadLoadingScreen(Device& device, std::string& why) {
+void ResetTextureLoaderToStart() {
     LastTextureProblem.clear();
     LastLoadTryMs.reset();
+}
+
+bool LoadLoadingScreen(Device& device, std::string& why) {
+    ResetTextureLoaderToStart();
     const TextureFileGroup& interface = TextureFileGroups[0];
     return LoadTexture(device, TextureFilePath(interface, LoadingScreenSlot),
                        InterfaceTextures[LoadingScreenSlot], why);

@@ -12,6 +12,7 @@
 #include "platform/sim/sim_platform.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
+#include "shell/entry.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
 
@@ -23,8 +24,9 @@ class RenderTest : public ::testing::Test {
         sim::Reset();
         sim::ResetFramework();
         sim::SetDesktopSize(width, height);
-        ComputeScreenLayout();
         ReleaseResources();
+        ResetProgramToStart();
+        ComputeScreenLayout();
         device_ = std::make_unique<RecordingDevice>(width, height);
         for (Texture*& slot : InterfaceTextures) slot = NewTexture();
         for (Texture*& slot : BackgroundTextures) slot = NewTexture();
@@ -37,7 +39,6 @@ class RenderTest : public ::testing::Test {
         EXPECT_NE(CourierFont, nullptr);
         StatsTextRect = TextRect{0, 0, 400, height};
         MessageTextRect = TextRect{ScreenLayout.ViewTenth, 100, width, height};
-        ResetGameStateToStart();
         GameState.GameFlags = Started;
         device_->ClearLog();
     }

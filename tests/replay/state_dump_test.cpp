@@ -12,6 +12,7 @@
 #include "platform/timers.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
+#include "shell/entry.h"
 #include "view/screen_layout.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string After(const std::string& dump, const std::string& key) {
 
 TEST(StateDump, KeepsItsKeysInOrderAndWritesEachValueAsItsSchemaSays) {
     sim::Reset();
-    ResetGameStateToStart();
+    ResetProgramToStart();
     Piece& piece = GameState.CurrentPiece;
     piece = Piece{};
     piece.Shape[0][1] = piece.Shape[1][1] = 1;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/timers.h"
 #include "rules/game_timers.h"
+#include "rules/menu_state.h"
 #include "rules/piece_generator.h"
 #include "support/field_text.h"
 #include "support/rules_loop.h"
@@ -110,18 +112,34 @@ TEST(PauseTest, TogglePauseFlipsOnlyPausedAndIsPausedIsZeroOrOne) {
     }
 }
 
-TEST(StartStateTest, ResetGivesTheLoadingMenuAndASwayToTheLeft) {
+TEST(StartStateTest, ResetGivesTheLoadingMenuASwayToTheLeftAndNoHooks) {
     GameState.GameFlags = Started;
     GameState.Score = 40;
     GameState.Playfield.CellColour[5][5] = 0xFF0078E8;
     SwayOffset = -40.0f;
     SwayDirection = 0;
+    MenuItemFlags[NewGameItem] = 0;
+    MenuItemFlags[QuitItem] = 1;
+    SelectedMenuItem = QuitItem;
+    MenuKeyLatch = 1;
+    OptionValue = OptionMin + 1;
+    BestScoreShown = 900;
+    MenuBranchOfFastDrop = NewGame;
+    UpdateBestScoreHook = [](int32_t) {};
 
-    ResetGameStateToStart();
+    ResetRulesToStart();
 
     EXPECT_EQ(GameState.GameFlags, Loading | MenuShown);
     EXPECT_EQ(GameState.Score, 0);
     EXPECT_EQ(GameState.Playfield.CellColour[5][5], 0u);
     EXPECT_EQ(SwayOffset, 0.0f);
     EXPECT_EQ(SwayDirection, 1);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(MenuItemFlags), std::end(MenuItemFlags)),
+              (std::vector<int32_t>{1, 0, 0, 0}));
+    EXPECT_EQ(SelectedMenuItem, NewGameItem);
+    EXPECT_EQ(MenuKeyLatch, 0);
+    EXPECT_EQ(OptionValue, OptionMin);
+    EXPECT_EQ(BestScoreShown, 0);
+    EXPECT_EQ(MenuBranchOfFastDrop, nullptr);
+    EXPECT_EQ(UpdateBestScoreHook, nullptr);
 }

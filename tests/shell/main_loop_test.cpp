@@ -13,6 +13,7 @@
 #include "platform/sim/sim_platform.h"
 #include "platform/timer_table.h"
 #include "render/frame_composition.h"
+#include "render/screens.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
@@ -57,6 +58,7 @@ TEST_F(GameRunTest, StartUpLeavesTheLoadingScreenUpTheMusicPlayingAndAGameUndern
     EXPECT_EQ(callbacks.frameTick, OnFrameTick);
     EXPECT_EQ(MenuBranchOfFastDrop, MenuFastDropTick);
     EXPECT_EQ(UpdateBestScoreHook, UpdateBestScore);
+    EXPECT_EQ(RecordDateHook, BestScoreDate);
 
     EXPECT_EQ(sim::Music().plays, 1);
     EXPECT_TRUE(sim::Music().playing);
@@ -131,7 +133,6 @@ TEST_F(GameRunTest, GameMainRunsUntilTheWindowClosesAndTearsEverythingDown) {
     sim::Reset();
     sim::ResetFramework();
     sim::ResetMusic();
-    ResetGameStateToStart();
     Post(MessageKind::Quit);
     EXPECT_EQ(GameMain(), 0);
     EXPECT_TRUE(sim::Framework().shutDown);

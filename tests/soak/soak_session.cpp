@@ -89,14 +89,12 @@ void Play(const PlayStep& step) {
     }
 }
 
-// Every part of the program back to its state at program start, as a fresh replay process has it.
-void ResetProgram() {
+// The simulated platform as a fresh replay process has it; the game's own start state comes
+// with StartGame.
+void ResetSimulatedPlatform() {
     sim::Reset();
     sim::ResetFramework();
     sim::ResetMusic();
-    ResetGameStateToStart();
-    ResetMenuToStart();
-    ResetBestScoreToStart();
     // Long sessions render many frames: only the last one's calls are kept, as in the tool.
     sim::KeepLastFrameOnly(true);
 }
@@ -125,7 +123,7 @@ SessionResult PlaySoakSession(uint32_t seed, int32_t record, const SessionLimits
 
     RunningSession run;
     Running = &run;
-    ResetProgram();
+    ResetSimulatedPlatform();
     StartGame(seed);
     run.invariants.StartSession();
     RandomPlayer player(seed);

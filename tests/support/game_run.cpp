@@ -4,10 +4,7 @@
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
-#include "rules/game_state.h"
-#include "rules/menu_state.h"
 #include "shell/entry.h"
-#include "store/best_score.h"
 
 void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t width, int32_t height,
                             uint32_t seed) {
@@ -15,9 +12,6 @@ void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t wid
     sim::Reset();
     sim::ResetFramework();
     sim::ResetMusic();
-    ResetGameStateToStart();
-    ResetMenuToStart();
-    ResetBestScoreToStart();
     sim::SetDesktopSize(width, height);
     StartGame(seed);
     started_ = true;

@@ -8,12 +8,11 @@
 #include "platform/timer_table.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
+#include "shell/entry.h"
 
 void StartRulesFromScratch(unsigned seed) {
     sim::Reset();
-    ResetGameStateToStart();
-    MenuBranchOfFastDrop = nullptr;
-    UpdateBestScoreHook = nullptr;
+    ResetProgramToStart();
     std::srand(seed);
 }
 

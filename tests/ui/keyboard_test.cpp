@@ -14,6 +14,7 @@
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/movement.h"
+#include "shell/entry.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ class KeyboardTest : public ::testing::Test {
   protected:
     void SetUp() override {
         sim::Reset();
-        ResetGameStateToStart();
-        ResetMenuToStart();
+        ResetProgramToStart();
         std::srand(1);
         NewGame();
         GameState.GameFlags = Started;

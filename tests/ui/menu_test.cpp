@@ -9,6 +9,7 @@
 #include "platform/sim/sim_platform.h"
 #include "rules/game_state.h"
 #include "rules/menu_state.h"
+#include "shell/entry.h"
 #include "ui/keyboard.h"
 
 namespace {
@@ -18,8 +19,7 @@ class MenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         sim::Reset();
-        ResetGameStateToStart();
-        ResetMenuToStart();
+        ResetProgramToStart();
         std::srand(1);
         NewGame();
         GameState.GameFlags = MenuShown;
