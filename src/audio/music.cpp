@@ -3,43 +3,43 @@
 
 #include "platform/device.h"
 
-class MusicLoader* MusicLoader = nullptr;
-class MusicPerformance* MusicPerformance = nullptr;
-class MusicSegment* MusicSegment = nullptr;
+MusicLoader* TrackLoader = nullptr;
+MusicPerformance* TrackPlayer = nullptr;
+MusicSegment* BackgroundTrack = nullptr;
 
 void StartMusicEngine() {
-    MusicLoader = CreateMusicLoader();
-    MusicPerformance = CreateMusicPerformance();
-    if (MusicPerformance != nullptr) MusicPerformance->InitAudio();
+    TrackLoader = CreateMusicLoader();
+    TrackPlayer = CreateMusicPerformance();
+    if (TrackPlayer != nullptr) TrackPlayer->InitAudio();
 }
 
 bool LoadMusicSegment() {
-    if (MusicLoader == nullptr) return false;
-    ReleaseObject(MusicSegment);
+    if (TrackLoader == nullptr) return false;
+    ReleaseObject(BackgroundTrack);
     // The loader names a track it refuses, and why.
-    MusicSegment = MusicLoader->LoadSegment(MusicFile);
-    return MusicSegment != nullptr;
+    BackgroundTrack = TrackLoader->LoadSegment(MusicFile);
+    return BackgroundTrack != nullptr;
 }
 
 void PlayMusic() {
     // A missing engine or track leaves the game silent and changes nothing else.
-    if (MusicPerformance != nullptr && MusicSegment != nullptr) {
-        MusicPerformance->PlayLooping(*MusicSegment);
+    if (TrackPlayer != nullptr && BackgroundTrack != nullptr) {
+        TrackPlayer->PlayLooping(*BackgroundTrack);
     }
 }
 
 void StopMusic() {
-    if (MusicPerformance != nullptr) MusicPerformance->StopAll();
+    if (TrackPlayer != nullptr) TrackPlayer->StopAll();
 }
 
 void ReleaseMusic() {
-    ReleaseObject(MusicLoader);
-    ReleaseObject(MusicPerformance);
-    ReleaseObject(MusicSegment);
+    ReleaseObject(TrackLoader);
+    ReleaseObject(TrackPlayer);
+    ReleaseObject(BackgroundTrack);
 }
 
 void ResetMusicToStart() {
-    MusicLoader = nullptr;
-    MusicPerformance = nullptr;
-    MusicSegment = nullptr;
+    TrackLoader = nullptr;
+    TrackPlayer = nullptr;
+    BackgroundTrack = nullptr;
 }

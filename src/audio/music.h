@@ -3,17 +3,15 @@
 
 #include "platform/music.h"
 
-// The engine's objects, null until made; released by ReleaseMusic when the device goes. Each
-// shares its name with its interface, so the interface is named with `class` where both are in
-// sight.
-extern class MusicLoader* MusicLoader;
-extern class MusicPerformance* MusicPerformance;
-extern class MusicSegment* MusicSegment;
+// The engine's objects, null until made; released by ReleaseMusic when the device goes.
+extern MusicLoader* TrackLoader;       // reads the track's file
+extern MusicPerformance* TrackPlayer;  // plays it
+extern MusicSegment* BackgroundTrack;  // the track, once loaded
 
 // The track, as the game names it; the platform reads the backslash as a folder separator.
 inline constexpr const char* MusicFile = "Sounds\\background.mid";
 
-// Makes the loader and the performance and opens audio.
+// Makes the loader and the player and opens audio.
 void StartMusicEngine();
 // Loads the track; false when it cannot be loaded (the game then runs silent).
 bool LoadMusicSegment();
@@ -21,7 +19,7 @@ bool LoadMusicSegment();
 void PlayMusic();
 // Silences everything at once.
 void StopMusic();
-// Releases the loader, the performance and the track, in this order.
+// Releases the loader, the player and the track, in this order.
 void ReleaseMusic();
 // Back to program start: no engine, no track. What is still held is left to ReleaseMusic.
 void ResetMusicToStart();

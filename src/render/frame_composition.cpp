@@ -49,7 +49,7 @@ void DrawViewBackdrop(Device& device) {
     if (ScreenQuadBuffer != nullptr) {
         device.SetStreamSource(ScreenQuadBuffer, 0, ScreenVertexStride);
         device.SetVertexFormat(VertexFormat::Screen);
-        device.SetTexture(InterfaceTextures[0]);
+        device.SetTexture(InterfaceTextures[GameViewBackdropSlot]);
         device.DrawTriangleStrip(0, 2);
     }
     device.SetVertexFormat(VertexFormat::Cube);

@@ -16,11 +16,10 @@ std::optional<LocalDateTime> (*RecordDateHook)() = nullptr;
 
 namespace {
 
-// Interface texture slots of the screens.
-constexpr int32_t MenuBackdrop = 1;
-constexpr int32_t FirstMenuItemPicture = 2;  // item i: 2 + 2i, one higher when selected
-constexpr int32_t BestScoreBackdrop = 12;
-constexpr int32_t LoadingBackdrop = 13;
+// The options screen shows one picture per option value, in the values' order.
+int32_t OptionsPictureSlot(int32_t optionValue) {
+    return FirstOptionsPictureSlot + (optionValue - OptionMin);
+}
 
 // The view area in opaque black, the backdrop over it. False when this frame has no screen
 // quads (their buffer could not be made), so nothing is drawn from them.
@@ -39,24 +38,24 @@ bool DrawBackdrop(Device& device, Texture* backdrop) {
 }  // namespace
 
 void DrawLoadingScreen(Device& device) {
-    DrawBackdrop(device, InterfaceTextures[LoadingBackdrop]);
+    DrawBackdrop(device, InterfaceTextures[LoadingScreenSlot]);
 }
 
 void DrawMenuScreen(Device& device) {
-    if (!DrawBackdrop(device, InterfaceTextures[MenuBackdrop])) return;
+    if (!DrawBackdrop(device, InterfaceTextures[MenuBackdropSlot])) return;
     // Same depth as the backdrop: the less-or-equal test lets later quads cover it.
     for (int32_t item = 0; item < MenuItemCount; ++item) {
-        device.SetTexture(InterfaceTextures[FirstMenuItemPicture + 2 * item + MenuItemFlags[item]]);
+        device.SetTexture(InterfaceTextures[FirstMenuItemSlot + 2 * item + MenuItemFlags[item]]);
         device.DrawTriangleStrip(static_cast<uint32_t>(VerticesPerFace * (item + 1)), 2);
     }
 }
 
 void DrawOptionsScreen(Device& device) {
-    DrawBackdrop(device, InterfaceTextures[OptionValue]);
+    DrawBackdrop(device, InterfaceTextures[OptionsPictureSlot(OptionValue)]);
 }
 
 void DrawBestScoreScreen(Device& device) {
-    DrawBackdrop(device, InterfaceTextures[BestScoreBackdrop]);
+    DrawBackdrop(device, InterfaceTextures[BestScoreBackdropSlot]);
     // The middle half of the view, full height: the date at its left, the score at its right.
     const int32_t viewWidth = ScreenLayout.ViewWidth;
     const TextRect band{viewWidth / 4, 0, viewWidth - viewWidth / 4, ScreenLayout.ViewHeight};

@@ -29,8 +29,8 @@ void UpdateScreenBits(uint32_t key) {
         // Left and Right are marked held here, so step 2 neither moves nor arms a repeat:
         // the menu's tick steps the option instead.
         if (key == KeyEscape) GameState.GameFlags &= ~(OptionsScreen | SubScreen);
-        if (key == KeyLeft) GameState.InputFlags |= LeftHeld;
-        if (key == KeyRight) GameState.InputFlags |= RightHeld;
+        if (key == KeyLeftArrow) GameState.InputFlags |= LeftHeld;
+        if (key == KeyRightArrow) GameState.InputFlags |= RightHeld;
     }
     if (FlagSet(BestScoreScreen) && key == KeyEscape) {
         GameState.GameFlags &= ~(BestScoreScreen | SubScreen);
@@ -113,17 +113,17 @@ void OnKeyDown(uint32_t key) {
         case KeyEscape:
             PressEscape();
             break;
-        case KeyLeft:
+        case KeyLeftArrow:
             PressSideways(LeftKey);
             break;
-        case KeyRight:
+        case KeyRightArrow:
             PressSideways(RightKey);
             break;
-        case KeyUp:
+        case KeyUpArrow:
             GameState.InputFlags |= UpHeld;
             if (!FlagSet(MenuShown)) RotatePiece();
             break;
-        case KeyDown:
+        case KeyDownArrow:
             GameState.InputFlags |= DownHeld;
             break;
         case KeyP:
@@ -147,18 +147,18 @@ void OnKeyUp(uint32_t key) {
         case KeyEnter:
             GameState.InputFlags &= ~EnterHeld;
             break;
-        case KeyLeft:
+        case KeyLeftArrow:
             GameState.InputFlags &= ~LeftHeld;
             StopTimer(RepeatLeftTimer);
             break;
-        case KeyUp:
+        case KeyUpArrow:
             GameState.InputFlags &= ~UpHeld;
             break;
-        case KeyRight:
+        case KeyRightArrow:
             GameState.InputFlags &= ~RightHeld;
             StopTimer(RepeatRightTimer);
             break;
-        case KeyDown:
+        case KeyDownArrow:
             GameState.InputFlags &= ~DownHeld;
             break;
         default:

@@ -1,6 +1,8 @@
 // The device resources the game draws with: texture slots, fonts and text rectangles.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/device.h"
 
 // Null while empty.
@@ -9,6 +11,14 @@ extern Texture* BackgroundTextures[3];
 extern Texture* LetterTextures[8];
 extern Texture* BonusTextures[3];
 extern Texture* OverlayTexture;
+
+// What each interface texture shows.
+inline constexpr int32_t GameViewBackdropSlot = 0;
+inline constexpr int32_t MenuBackdropSlot = 1;
+inline constexpr int32_t FirstMenuItemSlot = 2;  // item i at 2 + 2i, one higher while selected
+inline constexpr int32_t FirstOptionsPictureSlot = 10;  // 10 and 11: the two options pictures
+inline constexpr int32_t BestScoreBackdropSlot = 12;
+inline constexpr int32_t LoadingScreenSlot = 13;  // made with the device, not in the loader's run
 
 extern Font* ArialFont;
 extern Font* CourierFont;

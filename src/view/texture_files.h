@@ -17,7 +17,4 @@ struct TextureFileGroup {
 extern const TextureFileGroup TextureFileGroups[4];
 inline constexpr const char* OverlayTextureFile = "Textures/LETTERS_tex/nitt.dds";
 
-// The loading screen, made with the device: interface texture 13, not in the loader's run.
-inline constexpr int32_t LoadingScreenSlot = 13;
-
 std::string TextureFilePath(const TextureFileGroup& group, int32_t slot);

@@ -24,6 +24,7 @@
 #include "platform/dds.h"
 #include "smf_reader.h"
 #include "store/best_score.h"
+#include "view/device_resources.h"
 #include "view/texture_files.h"
 
 namespace fs = std::filesystem;

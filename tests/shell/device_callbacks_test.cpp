@@ -120,9 +120,9 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
     }
     EXPECT_EQ(released, expected);
     EXPECT_EQ(device.LiveObjects(), 0);
-    EXPECT_EQ(MusicLoader, nullptr);
-    EXPECT_EQ(MusicPerformance, nullptr);
-    EXPECT_EQ(MusicSegment, nullptr);
+    EXPECT_EQ(TrackLoader, nullptr);
+    EXPECT_EQ(TrackPlayer, nullptr);
+    EXPECT_EQ(BackgroundTrack, nullptr);
     EXPECT_EQ(sim::Music().liveObjects, 0);
     EXPECT_FALSE(sim::Music().playing);
 }

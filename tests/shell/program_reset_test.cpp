@@ -89,8 +89,8 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     std::vector<Texture*> textures = {InterfaceTextures[3], OverlayTexture};
     std::vector<Font*> fonts = {ArialFont, CourierFont};
     VertexBuffer* buffer = FieldCubeBuffer;
-    class MusicLoader* loader = ::MusicLoader;
-    class MusicPerformance* performance = ::MusicPerformance;
+    MusicLoader* loader = TrackLoader;
+    MusicPerformance* player = TrackPlayer;
 
     ResetProgramToStart();
 
@@ -115,9 +115,9 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     EXPECT_EQ(StatsTextRect, TextRect{});
     EXPECT_EQ(MessageTextRect, TextRect{});
 
-    EXPECT_EQ(::MusicLoader, nullptr);
-    EXPECT_EQ(::MusicPerformance, nullptr);
-    EXPECT_EQ(::MusicSegment, nullptr);
+    EXPECT_EQ(TrackLoader, nullptr);
+    EXPECT_EQ(TrackPlayer, nullptr);
+    EXPECT_EQ(BackgroundTrack, nullptr);
 
     EXPECT_EQ(FieldVertexCount, 0);
     EXPECT_EQ(PreviewVertexCount, 0);
@@ -134,5 +134,5 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     for (Font*& font : fonts) ReleaseObject(font);
     ReleaseObject(buffer);
     ReleaseObject(loader);
-    ReleaseObject(performance);
+    ReleaseObject(player);
 }

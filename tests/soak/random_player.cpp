@@ -23,21 +23,22 @@ constexpr uint32_t KeyA = 0x41;
 
 // Down is held most, so that stacks grow and games end; the rest move, turn, pause and leave.
 constexpr WeightedKey PlayKeys[] = {
-    {KeyLeft, 14},  {KeyRight, 14}, {KeyUp, 12},   {KeyDown, 25}, {KeyP, 4},
-    {KeyEscape, 5}, {KeyR, 3},      {KeyEnter, 3}, {KeyA, 2},
+    {KeyLeftArrow, 14}, {KeyRightArrow, 14}, {KeyUpArrow, 12}, {KeyDownArrow, 25}, {KeyP, 4},
+    {KeyEscape, 5},     {KeyR, 3},           {KeyEnter, 3},    {KeyA, 2},
 };
 // Mostly up to New game and into it, at times down to the other items, and out of them with Esc.
 constexpr WeightedKey MenuKeys[] = {
-    {KeyUp, 30},   {KeyDown, 12}, {KeyEnter, 25}, {KeyEscape, 15}, {KeyLeft, 5},
-    {KeyRight, 5}, {KeyR, 4},     {KeyP, 2},      {KeyA, 2},
+    {KeyUpArrow, 30},   {KeyDownArrow, 12}, {KeyEnter, 25}, {KeyEscape, 15}, {KeyLeftArrow, 5},
+    {KeyRightArrow, 5}, {KeyR, 4},          {KeyP, 2},      {KeyA, 2},
 };
 constexpr WeightedKey PausedKeys[] = {
-    {KeyP, 60}, {KeyEscape, 20}, {KeyLeft, 5}, {KeyRight, 5}, {KeyDown, 5}, {KeyA, 5},
+    {KeyP, 60},         {KeyEscape, 20},   {KeyLeftArrow, 5},
+    {KeyRightArrow, 5}, {KeyDownArrow, 5}, {KeyA, 5},
 };
 constexpr WeightedKey GameOverKeys[] = {
     {KeyR, 50},
     {KeyEscape, 30},
-    {KeyDown, 10},
+    {KeyDownArrow, 10},
     {KeyA, 10},
 };
 
@@ -123,10 +124,10 @@ bool RandomPlayer::SteerPiece(PlayStep& step) {
     const int32_t target = BestDropColumn(piece);
     if (piece.Column != target) {
         // With both arrows held neither repeats; with Down held the piece would land first.
-        const uint32_t toward = piece.Column > target ? KeyLeft : KeyRight;
-        const uint32_t away = toward == KeyLeft ? KeyRight : KeyLeft;
-        if (Held(away) || Held(KeyDown)) {
-            step = Release(Held(KeyDown) ? KeyDown : away);
+        const uint32_t toward = piece.Column > target ? KeyLeftArrow : KeyRightArrow;
+        const uint32_t away = toward == KeyLeftArrow ? KeyRightArrow : KeyLeftArrow;
+        if (Held(away) || Held(KeyDownArrow)) {
+            step = Release(Held(KeyDownArrow) ? KeyDownArrow : away);
         } else if (!Held(toward)) {
             step = Press(toward);
         } else {
@@ -134,10 +135,10 @@ bool RandomPlayer::SteerPiece(PlayStep& step) {
             const uint32_t columns = static_cast<uint32_t>(std::abs(piece.Column - target));
             step = {PlayStep::Wait, 10 + 40 * columns};
         }
-    } else if (Held(KeyLeft) || Held(KeyRight)) {
-        step = Release(Held(KeyLeft) ? KeyLeft : KeyRight);
-    } else if (!Held(KeyDown)) {
-        step = Press(KeyDown);
+    } else if (Held(KeyLeftArrow) || Held(KeyRightArrow)) {
+        step = Release(Held(KeyLeftArrow) ? KeyLeftArrow : KeyRightArrow);
+    } else if (!Held(KeyDownArrow)) {
+        step = Press(KeyDownArrow);
     } else {
         step = {PlayStep::Wait, 1 + Below(400)};
     }

@@ -48,7 +48,7 @@ class KeyboardTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(KeyboardTest, HoldingLeftMovesOnceThenLeavesTheRestToTheRepeatTimer) {
-    OnKeyDown(KeyLeft);
+    OnKeyDown(KeyLeftArrow);
     EXPECT_EQ(GameState.CurrentPiece.Column, column_ - 1);
     EXPECT_EQ(GameState.InputFlags, LeftHeld);
     ASSERT_TRUE(Armed(RepeatLeftTimer));
@@ -56,26 +56,26 @@ TEST_F(KeyboardTest, HoldingLeftMovesOnceThenLeavesTheRestToTheRepeatTimer) {
 
     // The platform's key repeats neither move nor restart the timer.
     const uint32_t generation = Generation(RepeatLeftTimer);
-    OnKeyDown(KeyLeft);
-    OnKeyDown(KeyLeft);
+    OnKeyDown(KeyLeftArrow);
+    OnKeyDown(KeyLeftArrow);
     EXPECT_EQ(GameState.CurrentPiece.Column, column_ - 1);
     EXPECT_EQ(Generation(RepeatLeftTimer), generation);
 
-    OnKeyUp(KeyLeft);
+    OnKeyUp(KeyLeftArrow);
     EXPECT_EQ(GameState.InputFlags, 0u);
     EXPECT_FALSE(Armed(RepeatLeftTimer));
 }
 
 TEST_F(KeyboardTest, BothArrowsHeldRunBothRepeatTimers) {
     GameState.Level = 21;
-    OnKeyDown(KeyLeft);
-    OnKeyDown(KeyRight);
+    OnKeyDown(KeyLeftArrow);
+    OnKeyDown(KeyRightArrow);
     EXPECT_EQ(GameState.CurrentPiece.Column, column_);
     EXPECT_EQ(GameState.InputFlags, LeftHeld | RightHeld);
     EXPECT_EQ(Interval(RepeatLeftTimer), 40);
     EXPECT_EQ(Interval(RepeatRightTimer), 40);
 
-    OnKeyUp(KeyLeft);
+    OnKeyUp(KeyLeftArrow);
     EXPECT_FALSE(Armed(RepeatLeftTimer));
     EXPECT_TRUE(Armed(RepeatRightTimer));
     EXPECT_EQ(GameState.InputFlags, RightHeld);
@@ -86,8 +86,8 @@ TEST_F(KeyboardTest, ArrowsMoveNothingWhilePausedOrInTheMenuButStillArmTheRepeat
         sim::Reset();
         GameState.GameFlags = flags;
         GameState.InputFlags = 0;
-        OnKeyDown(KeyLeft);
-        OnKeyDown(KeyRight);
+        OnKeyDown(KeyLeftArrow);
+        OnKeyDown(KeyRightArrow);
         EXPECT_EQ(GameState.CurrentPiece.Column, column_) << flags;
         EXPECT_EQ(GameState.InputFlags, LeftHeld | RightHeld) << flags;
         EXPECT_TRUE(Armed(RepeatLeftTimer)) << flags;
@@ -97,8 +97,8 @@ TEST_F(KeyboardTest, ArrowsMoveNothingWhilePausedOrInTheMenuButStillArmTheRepeat
 
 TEST_F(KeyboardTest, OnTheOptionsScreenArrowsAreHeldBeforeTheirActionSoNoRepeatStarts) {
     GameState.GameFlags = MenuShown | OptionsScreen | SubScreen;
-    OnKeyDown(KeyLeft);
-    OnKeyDown(KeyRight);
+    OnKeyDown(KeyLeftArrow);
+    OnKeyDown(KeyRightArrow);
     EXPECT_EQ(GameState.InputFlags, LeftHeld | RightHeld);
     EXPECT_FALSE(Armed(RepeatLeftTimer));
     EXPECT_FALSE(Armed(RepeatRightTimer));
@@ -106,7 +106,7 @@ TEST_F(KeyboardTest, OnTheOptionsScreenArrowsAreHeldBeforeTheirActionSoNoRepeatS
 
 TEST_F(KeyboardTest, TheFirstKeyOfANewGameStartsItAndDoesItsOwnAction) {
     GameState.GameFlags = 0;
-    OnKeyDown(KeyLeft);
+    OnKeyDown(KeyLeftArrow);
     EXPECT_EQ(GameState.GameFlags, Started);
     EXPECT_EQ(GameState.CurrentPiece.Column, column_ - 1);
 }
@@ -118,12 +118,12 @@ TEST_F(KeyboardTest, UpTurnsThePieceOnlyOutsideTheMenu) {
     GameState.CurrentPiece = before;
 
     GameState.GameFlags = MenuShown;
-    OnKeyDown(KeyUp);
+    OnKeyDown(KeyUpArrow);
     EXPECT_EQ(std::memcmp(&GameState.CurrentPiece, &before, sizeof(Piece)), 0);
     EXPECT_EQ(GameState.InputFlags, UpHeld);
 
     GameState.GameFlags = Started;
-    OnKeyDown(KeyUp);
+    OnKeyDown(KeyUpArrow);
     EXPECT_EQ(std::memcmp(&GameState.CurrentPiece, &turned, sizeof(Piece)), 0);
 }
 
@@ -194,11 +194,11 @@ TEST_F(KeyboardTest, RStartsAFreshGameAndRearmsItsTimers) {
 
 TEST_F(KeyboardTest, KeyUpsClearTheirBitAndTheMenuLatch) {
     OnKeyDown(KeyEnter);
-    OnKeyDown(KeyUp);
-    OnKeyDown(KeyDown);
+    OnKeyDown(KeyUpArrow);
+    OnKeyDown(KeyDownArrow);
     EXPECT_EQ(GameState.InputFlags, EnterHeld | UpHeld | DownHeld);
     MenuKeyLatch = 1;
-    OnKeyUp(KeyUp);
+    OnKeyUp(KeyUpArrow);
     EXPECT_EQ(GameState.InputFlags, EnterHeld | DownHeld);
     EXPECT_EQ(MenuKeyLatch, 1) << "the latch is the menu's";
 
@@ -206,7 +206,7 @@ TEST_F(KeyboardTest, KeyUpsClearTheirBitAndTheMenuLatch) {
     OnKeyUp(0x41);
     EXPECT_EQ(MenuKeyLatch, 0);
     OnKeyUp(KeyEnter);
-    OnKeyUp(KeyDown);
+    OnKeyUp(KeyDownArrow);
     EXPECT_EQ(GameState.InputFlags, 0u);
 }
 

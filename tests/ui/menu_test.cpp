@@ -34,25 +34,25 @@ class MenuTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(MenuTest, AHeldArrowMovesTheSelectionOncePerPressAndStopsAtTheEnds) {
-    OnKeyDown(KeyDown);
+    OnKeyDown(KeyDownArrow);
     MenuFastDropTick();
     MenuFastDropTick();
     ExpectSelected(1);
     EXPECT_EQ(MenuKeyLatch, 1);
 
     // Any key-up in the menu frees the latch, even with Down still held.
-    OnKeyUp(KeyLeft);
+    OnKeyUp(KeyLeftArrow);
     for (int32_t press = 0; press < 4; ++press) {
         MenuFastDropTick();
-        OnKeyUp(KeyLeft);
+        OnKeyUp(KeyLeftArrow);
     }
     ExpectSelected(3);
 
-    OnKeyUp(KeyDown);
-    OnKeyDown(KeyUp);
+    OnKeyUp(KeyDownArrow);
+    OnKeyDown(KeyUpArrow);
     for (int32_t press = 0; press < 5; ++press) {
         MenuFastDropTick();
-        OnKeyUp(KeyLeft);
+        OnKeyUp(KeyLeftArrow);
     }
     ExpectSelected(0);
 }
@@ -102,16 +102,16 @@ TEST_F(MenuTest, AnOpenScreenIgnoresTheSelectionAndEnter) {
 
 TEST_F(MenuTest, TheOptionStepsOnEveryTickWithinItsTwoValues) {
     GameState.GameFlags = MenuShown | OptionsScreen | SubScreen;
-    OnKeyDown(KeyRight);
+    OnKeyDown(KeyRightArrow);
     MenuFastDropTick();
     EXPECT_EQ(OptionValue, 11);
     MenuFastDropTick();
     EXPECT_EQ(OptionValue, 11);
 
-    OnKeyDown(KeyLeft);
+    OnKeyDown(KeyLeftArrow);
     MenuFastDropTick();
     EXPECT_EQ(OptionValue, 11) << "with both held, Right steps last";
-    OnKeyUp(KeyRight);
+    OnKeyUp(KeyRightArrow);
     MenuFastDropTick();
     EXPECT_EQ(OptionValue, 10);
     MenuFastDropTick();

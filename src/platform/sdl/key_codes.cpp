@@ -20,13 +20,13 @@ uint32_t VirtualKeyOf(const SDL_Keysym& key) {
         case SDLK_ESCAPE:
             return KeyEscape;
         case SDLK_LEFT:
-            return KeyLeft;
+            return KeyLeftArrow;
         case SDLK_UP:
-            return KeyUp;
+            return KeyUpArrow;
         case SDLK_RIGHT:
-            return KeyRight;
+            return KeyRightArrow;
         case SDLK_DOWN:
-            return KeyDown;
+            return KeyDownArrow;
         default:
             break;
     }
