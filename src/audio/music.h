@@ -8,7 +8,8 @@ extern MusicLoader* TrackLoader;       // reads the track's file
 extern MusicPerformance* TrackPlayer;  // plays it
 extern MusicSegment* BackgroundTrack;  // the track, once loaded
 
-// The track, as the game names it; the platform reads the backslash as a folder separator.
+// The track, relative to the working directory; the platform reads the backslash as a folder
+// separator.
 inline constexpr const char* MusicFile = "Sounds\\background.mid";
 
 // Makes the loader and the player and opens audio.

@@ -53,7 +53,8 @@ void MakeFontsAndTextRects(Device& device) {
     ReleaseObject(ArialFont);
     ReleaseObject(CourierFont);
     ArialFont = device.CreateFont(GameFontDesc("Arial", 25, 12));
-    // 2024, not 2048: the width the game's text was laid out with.
+    // A width of 24/2024 of the view height, not 24/2048: the panel's numbers are laid out for
+    // glyphs this wide.
     CourierFont = device.CreateFont(GameFontDesc("Courier New", ScreenLayout.ViewHeight * 24 / 1024,
                                                  ScreenLayout.ViewHeight * 24 / 2024));
 }
