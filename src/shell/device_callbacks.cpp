@@ -1,7 +1,7 @@
 // The framework's device callbacks: what the game makes with each device and frees with it.
 #include "shell/device_callbacks.h"
 
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "platform/device.h"
 #include "render/vertex_batches.h"
 #include "view/device_resources.h"

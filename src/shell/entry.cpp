@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "platform/clock.h"
 #include "platform/framework.h"
 #include "platform/messages.h"

@@ -1,7 +1,7 @@
 // The keyboard and activation: screen bits first, then each key's own action.
 #include "ui/keyboard.h"
 
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/timers.h"

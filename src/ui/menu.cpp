@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "rules/game_state.h"
 #include "rules/menu_state.h"
 #include "store/best_score.h"

@@ -20,7 +20,7 @@
 #include "assets/menu_screen.h"
 #include "assets/palette.h"
 #include "assets/screen_style.h"
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "platform/dds.h"
 #include "smf_reader.h"
 #include "store/best_score.h"

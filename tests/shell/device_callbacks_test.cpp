@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "platform/framework.h"
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/music.h"
+#include "audio/background_music.h"
 #include "platform/sim/recording_device.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"

@@ -1,5 +1,5 @@
 // The background music: the four operations over the platform's music engine.
-#include "audio/music.h"
+#include "audio/background_music.h"
 
 #include "platform/device.h"
 
