@@ -5,6 +5,7 @@
 #include "platform/timers.h"
 #include "rules/drill.h"
 #include "rules/full_rows.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "rules/piece_frame.h"
@@ -20,17 +21,24 @@ constexpr int32_t BombMark = 1;
 
 void DetonateColourBomb(uint32_t colour) {
     PlayfieldPlanes& field = GameState.Playfield;
+    int32_t cubes = 0, points = 0;
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
             if (field.Occupied[row][column] == 0 || field.CellColour[row][column] != colour)
                 continue;
-            GameState.Score += LetterValues[field.CellLetter[row][column]];
+            points += LetterValues[field.CellLetter[row][column]];
+            ++cubes;
             field.CellMark[row][column] = BombMark;
         }
     }
+    GameState.Score += points;
     GameState.GameFlags |= CellsClearing;
     GameState.EffectStartTime = Milliseconds();
     ArmTimer(BombClearTimer, ClearDelay, BombClearTimerProcedure);
+    ReportGameEvent({.kind = GameEventKind::ColourBombDetonated,
+                     .count = cubes,
+                     .points = points,
+                     .area = MarkedCellsArea()});
 }
 
 // Every empty cell is hit, so closing up drops each column's cubes to the floor in their order;

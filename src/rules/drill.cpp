@@ -2,6 +2,7 @@
 #include "rules/drill.h"
 
 #include "rules/full_rows.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/piece_frame.h"
 #include "rules/piece_generator.h"
@@ -16,7 +17,11 @@ constexpr int32_t BottomRow = FieldRows - 1;
 void DigCubeCell() {
     const CellPosition cell = BonusCubeCell(GameState.CurrentPiece);
     PlayfieldPlanes& field = GameState.Playfield;
-    if (field.Occupied[cell.Row][cell.Column] == 1) field.CellHit[cell.Row][cell.Column] = 1;
+    if (field.Occupied[cell.Row][cell.Column] == 1) {
+        field.CellHit[cell.Row][cell.Column] = 1;
+        ReportGameEvent({.kind = GameEventKind::DrillDugCube,
+                         .area = {cell.Row, cell.Column, cell.Row, cell.Column}});
+    }
     field.Occupied[cell.Row][cell.Column] = 0;
 }
 
@@ -51,6 +56,7 @@ void DrillGravityStep() {
         return;
     }
     SettleDrillPath();
+    ReportGameEvent(GameEventKind::DrillSettled);
     AdvanceQueue();
     DetectFullRows();
     FindSquares();

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "rules/playfield.h"
@@ -40,22 +41,25 @@ void RemoveRow(int32_t row) {
 }  // namespace
 
 void DetectFullRows() {
-    bool found = false;
+    int32_t found = 0;
     for (int32_t row = FieldRows - 1; row >= 0; --row) {
         if (!RowIsFull(row)) continue;
         GameState.Playfield.RowFull[row] = 1;
         ++GameState.RowsCleared;
-        found = true;
+        ++found;
     }
-    if (!found) return;
+    if (found == 0) return;
     GameState.GameFlags |= RowsClearing;
     GameState.EffectStartTime = Milliseconds();
     ArmTimer(RowClearTimer, ClearDelay, RowClearTimerProcedure);
+    ReportGameEvent(
+        {.kind = GameEventKind::RowsStartClearing, .count = found, .area = FlaggedRowsArea()});
 }
 
 // The flags give only the multiplier: a flagged row that lost a cube stays and still counts.
 void RemoveFullRows() {
     const int32_t flagged = FlaggedRowCount();
+    const CellArea area = FlaggedRowsArea();
     int32_t sum = 0;
     // After a removal the same row is looked at again: the row above has dropped into it, and
     // the rows below were not full and have not changed.
@@ -69,6 +73,10 @@ void RemoveFullRows() {
         }
     }
     GameState.Score += sum * flagged;
+    ReportGameEvent({.kind = GameEventKind::RowsRemoved,
+                     .count = flagged,
+                     .points = sum * flagged,
+                     .area = area});
 }
 
 void RowClearTimerProcedure() {

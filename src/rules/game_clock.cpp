@@ -3,6 +3,7 @@
 
 #include "platform/timer_table.h"
 #include "platform/timers.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 
@@ -54,6 +55,7 @@ void GameClockTick() {
     if (level > GameState.Level) {
         GameState.Level = level;
         ApplyLevelToFallTimers();
+        ReportGameEvent({.kind = GameEventKind::LevelRose, .count = level, .area = {}});
     }
     // Runs on every pass while the game is over: points of a clearing still under way count too.
     if ((GameState.GameFlags & GameOver) != 0) {

@@ -2,6 +2,7 @@
 #include "rules/game_state.h"
 
 #include "platform/timers.h"
+#include "rules/game_events.h"
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/piece_generator.h"
@@ -56,6 +57,7 @@ void ResetRulesToStart() {
     ResetMenuToStart();
     MenuBranchOfFastDrop = nullptr;
     UpdateBestScoreHook = nullptr;
+    GameEventHook = nullptr;
 }
 
 void NewGame() {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/piece_frame.h"
 #include "rules/piece_generator.h"
@@ -17,7 +18,7 @@ bool CubeOfColour(int32_t row, int32_t column, uint32_t colour) {
 
 }  // namespace
 
-void RepaintRegion(int32_t row, int32_t column) {
+int32_t RepaintRegion(int32_t row, int32_t column) {
     const uint32_t oldColour = GameState.Playfield.CellColour[row][column];
     uint32_t newColour = DrawPieceColour();
     while (newColour == oldColour) newColour = DrawPieceColour();
@@ -25,13 +26,14 @@ void RepaintRegion(int32_t row, int32_t column) {
     // First in, first out; every cell enters at most once, so the field's size bounds the list.
     std::array<CellPosition, FieldRows * FieldColumns> worklist;
     bool queued[FieldRows][FieldColumns] = {};
-    int32_t head = 0, tail = 0;
+    int32_t head = 0, tail = 0, repainted = 0;
     worklist[tail++] = {row, column};
     queued[row][column] = true;
     while (head < tail) {
         const CellPosition cell = worklist[head++];
         if (CubeOfColour(cell.Row, cell.Column, oldColour)) {
             GameState.Playfield.CellColour[cell.Row][cell.Column] = newColour;
+            ++repainted;
         }
         // Above, below, left, right.
         const CellPosition neighbours[] = {{cell.Row - 1, cell.Column},
@@ -46,12 +48,18 @@ void RepaintRegion(int32_t row, int32_t column) {
             worklist[tail++] = next;
         }
     }
+    return repainted;
 }
 
 // No row scan follows: repainting fills no row.
 void EndPaint() {
     const CellPosition landing = BonusLandingCell(GameState.CurrentPiece);
-    if (HoldsCube(landing.Row, landing.Column)) RepaintRegion(landing.Row, landing.Column);
+    const int32_t repainted =
+        HoldsCube(landing.Row, landing.Column) ? RepaintRegion(landing.Row, landing.Column) : 0;
+    const CellPosition cube = BonusCubeCell(GameState.CurrentPiece);
+    ReportGameEvent({.kind = GameEventKind::PaintLanded,
+                     .count = repainted,
+                     .area = {cube.Row, cube.Column, cube.Row, cube.Column}});
     AdvanceQueue();
     FindSquares();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "rules/playfield.h"
@@ -89,22 +90,24 @@ void RemoveMarkedCellsOfColumn(int32_t column) {
 }  // namespace
 
 bool FindSquares() {
-    bool found = false;
-    for (int32_t side = FieldRows; side >= SmallestSquareSide && !found; --side) {
-        found = MarkSquaresOfSide(side);
-    }
-    if (!found) return false;
+    int32_t side = FieldRows;
+    while (side >= SmallestSquareSide && !MarkSquaresOfSide(side)) --side;
+    if (side < SmallestSquareSide) return false;
     ++GameState.SquareClears;
     GameState.GameFlags |= CellsClearing;
     GameState.EffectStartTime = Milliseconds();
     ArmTimer(SquareClearTimer, ClearDelay, SquareClearTimerProcedure);
+    ReportGameEvent(
+        {.kind = GameEventKind::SquaresStartClearing, .count = side, .area = MarkedCellsArea()});
     return true;
 }
 
 void RemoveMarkedCells() {
     const int32_t sum = MarkedCubePoints();
+    const CellArea area = MarkedCellsArea();
     for (int32_t column = 0; column < FieldColumns; ++column) RemoveMarkedCellsOfColumn(column);
     GameState.Score += 2 * sum;
+    ReportGameEvent({.kind = GameEventKind::SquaresRemoved, .points = 2 * sum, .area = area});
 }
 
 void SquareClearTimerProcedure() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/timers.h"
+#include "rules/game_events.h"
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/piece_generator.h"
@@ -126,6 +127,7 @@ TEST(StartStateTest, ResetGivesTheLoadingMenuASwayToTheLeftAndNoHooks) {
     BestScoreShown = 900;
     MenuBranchOfFastDrop = NewGame;
     UpdateBestScoreHook = [](int32_t) {};
+    GameEventHook = [](const GameEvent&) {};
 
     ResetRulesToStart();
 
@@ -142,4 +144,5 @@ TEST(StartStateTest, ResetGivesTheLoadingMenuASwayToTheLeftAndNoHooks) {
     EXPECT_EQ(BestScoreShown, 0);
     EXPECT_EQ(MenuBranchOfFastDrop, nullptr);
     EXPECT_EQ(UpdateBestScoreHook, nullptr);
+    EXPECT_EQ(GameEventHook, nullptr);
 }
