@@ -6,6 +6,7 @@
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/piece_generator.h"
+#include "rules/player_settings.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void ResetRulesToStart() {
     SwayOffset = 0.0f;
     SwayDirection = 1;
     ResetMenuToStart();
+    ResetPlayerSettingsToStart();
     MenuBranchOfFastDrop = nullptr;
     UpdateBestScoreHook = nullptr;
     GameEventHook = nullptr;

@@ -13,6 +13,7 @@
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/piece_generator.h"
+#include "rules/player_settings.h"
 #include "support/field_text.h"
 #include "support/rules_loop.h"
 
@@ -128,6 +129,8 @@ TEST(StartStateTest, ResetGivesTheLoadingMenuASwayToTheLeftAndNoHooks) {
     MenuBranchOfFastDrop = NewGame;
     UpdateBestScoreHook = [](int32_t) {};
     GameEventHook = [](const GameEvent&) {};
+    PlayerSettings.KeyRepeatDelayMs = 0;
+    PlayerSettings.LandingShadowShown = true;
 
     ResetRulesToStart();
 
@@ -145,4 +148,5 @@ TEST(StartStateTest, ResetGivesTheLoadingMenuASwayToTheLeftAndNoHooks) {
     EXPECT_EQ(MenuBranchOfFastDrop, nullptr);
     EXPECT_EQ(UpdateBestScoreHook, nullptr);
     EXPECT_EQ(GameEventHook, nullptr);
+    EXPECT_EQ(PlayerSettings, PlayerSettingsRecord{});
 }
