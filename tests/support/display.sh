@@ -12,12 +12,17 @@ wait_until() {
     done
 }
 
-# An X server of its own at WIDTHxHEIGHT (1024x768 unless given); -displayfd picks a free
-# display, so cases run side by side without racing for one.
+# Starts Xvfb at WIDTHxHEIGHT (1024x768 unless given) and exports its DISPLAY. -displayfd has
+# it pick a free display and name it once it accepts connections, so cases run side by side
+# without racing for one. -noreset: by default the server resets when its last client leaves,
+# and drops whoever connects during the reset ("Can't open display", or the game's "There is
+# no display"); here clients come and go all the time.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >/dev/null \
-        2>"$work/xvfb.log" &
+    local reported number
+    exec {reported}< <(exec Xvfb -displayfd 3 -noreset -nolisten tcp \
+        -screen 0 "${1:-1024x768}x24" 3>&1 >/dev/null 2>"$work/xvfb.log")
     xvfb_pid=$!
-    wait_until 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    read -r -t 30 -u "$reported" number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    exec {reported}<&-
+    export DISPLAY=":$number"
 }

@@ -13,20 +13,9 @@ launch_game() {
     game_pid=$!
 }
 
-found_no_display() { grep -qF 'There is no display to show the game on' "$work/err"; }
-
-# Starts the game and waits for its window. A busy X server now and then refuses a connection,
-# and the game then rightly says there is no display (a fault case of its own); where the test
-# wants the game's window, the game is started once more.
+# Starts the game and waits for its window (or, where the display is refused, its error box).
 start_game() {
     launch_game
-    wait_until 30 eval 'has_window || found_no_display' || fail "no window titled $title"
-    if ! has_window && [[ $title == Morvek-v1.0 ]]; then
-        echo "note: the X server refused the game's first connection; starting it again" >&2
-        kill -KILL "$game_pid"
-        wait "$game_pid" || true
-        launch_game
-    fi
     wait_until 30 has_window || fail "no window titled $title"
 }
 
