@@ -18,7 +18,7 @@ void IdleCpuInTheMenu(benchmark::State& state) {
     double busiest = 0.0, total = 0.0;
     for (auto _ : state) {
         GameProcess game(MORVEK_PROBE_BINARY);
-        if (!game.WaitForLine(" menu", 10.0)) {
+        if (!game.WaitForLine(" screen menu", 10.0)) {
             state.SkipWithError("the game did not reach its menu");
             return;
         }

@@ -22,7 +22,7 @@ void StartUpToFirstFrameAndMenu(benchmark::State& state) {
     for (auto _ : state) {
         GameProcess game(MORVEK_PROBE_BINARY);
         const std::optional<std::string> first = game.WaitForLine(" first-frame", 10.0);
-        const std::optional<std::string> shown = game.WaitForLine(" menu", 10.0);
+        const std::optional<std::string> shown = game.WaitForLine(" screen menu", 10.0);
         if (!first || !shown) {
             state.SkipWithError("the game did not reach its menu");
             return;

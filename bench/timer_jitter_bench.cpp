@@ -22,7 +22,7 @@ void FiftyMillisecondTimerJitter(benchmark::State& state) {
     std::vector<double> deviations, lateness;
     for (auto _ : state) {
         GameProcess game(MORVEK_PROBE_BINARY, {"--timer"});
-        if (!game.WaitForLine(" menu", 10.0)) {
+        if (!game.WaitForLine(" screen menu", 10.0)) {
             state.SkipWithError("the game did not reach its menu");
             return;
         }

@@ -1,6 +1,7 @@
 // morvek-probe: the real game on the SDL backend, reporting on stdout what the end-to-end tests
-// and the benchmarks look for: the messages the game receives, device resets, presented frames,
-// the fall times of a 50 ms timer, and the game's flags at the end.
+// and the benchmarks wait for: the messages the game receives, device resets, the first frame
+// presented, what each presented frame shows where it changed (the screen, the menu's selection,
+// the options screen's value), the fall times of a 50 ms timer, and the game's flags at the end.
 //
 // It runs what the game's own main runs (SDL, StartGame, the loop, FinishGame) and watches from
 // outside the game: the window-message and device callbacks are wrapped once registered, and
@@ -9,13 +10,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/callbacks.h"
 #include "platform/messages.h"
 #include "platform/sdl/sdl_startup.h"
 #include "platform/timers.h"
 #include "rules/game_state.h"
+#include "rules/menu_state.h"
 #include "shell/entry.h"
+#include "shown_screen.h"
 
 struct SDL_Window;
 extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
@@ -27,20 +31,24 @@ constexpr int32_t JitterTimer = 15;
 constexpr int32_t JitterInterval = 50;
 
 FrameworkCallbacks gameCallbacks;
-bool sawFirstFrame = false, sawMenu = false;
+bool sawFirstFrame = false;
 
 long long NowMicroseconds() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Report(const char* what, long long value = -1) {
-    if (value < 0) {
+void Report(const char* what, const char* detail = nullptr) {
+    if (detail == nullptr) {
         std::printf("%lld %s\n", NowMicroseconds(), what);
     } else {
-        std::printf("%lld %s %lld\n", NowMicroseconds(), what, value);
+        std::printf("%lld %s %s\n", NowMicroseconds(), what, detail);
     }
     std::fflush(stdout);
+}
+
+void Report(const char* what, long long value) {
+    Report(what, std::to_string(value).c_str());
 }
 
 void LogMessage(const Message& message) {
@@ -74,6 +82,25 @@ void JitterTick() {
     Report("timer");
 }
 
+// Reports what the frame just presented shows, where it differs from the frame before.
+void ReportShownChanges() {
+    static const char* shownScreen = nullptr;
+    static int32_t shownItem = -1, shownOption = -1;
+    const char* screen = ShownScreen(GameState.GameFlags);
+    if (shownScreen == nullptr || std::strcmp(screen, shownScreen) != 0) {
+        shownScreen = screen;
+        Report("screen", screen);
+    }
+    if (SelectedMenuItem != shownItem) {
+        shownItem = SelectedMenuItem;
+        Report("menu-item", shownItem);
+    }
+    if (OptionValue != shownOption) {
+        shownOption = OptionValue;
+        Report("option", shownOption);
+    }
+}
+
 }  // namespace
 
 extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
@@ -82,10 +109,7 @@ extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
         sawFirstFrame = true;
         Report("first-frame");
     }
-    if (!sawMenu && (GameState.GameFlags & Loading) == 0) {
-        sawMenu = true;
-        Report("menu");
-    }
+    ReportShownChanges();
 }
 
 int main(int argc, char** argv) {
