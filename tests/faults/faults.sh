@@ -5,9 +5,11 @@
 # what is wrong on stderr, must stay as playable as the fault allows, and must keep the record on
 # disk as it was. One case per run: faults.sh CASE (the cases are at the end).
 #
-# Needs MORVEK (the game), MORVEK_GAME_DIR (its data folder), MORVEK_TEXTURES (the texture files
-# in the order the game loads them, the loading screen's first) and REFUSE_FIRST_DISPLAY (a
-# library that, preloaded, makes the first connection to the X server fail).
+# Needs MORVEK_PROBE (the game's test build, which says what it shows), AWAIT_WINDOW
+# (tests/sdl/tools/await_window.cpp), MORVEK_GAME_DIR (its data folder), MORVEK_TEXTURES (the
+# texture files in the order the game loads them, the loading screen's first) and
+# REFUSE_FIRST_DISPLAY (a library that, preloaded, makes the first connection to the X server
+# fail).
 set -euo pipefail
 
 readonly record_file=Data/highestscore.hs record=4242
@@ -21,10 +23,11 @@ readonly loading_screen=${textures[0]}
 readonly loaded_later=("${textures[@]:1}")
 
 cleanup() {
-    [[ -n $game_pid ]] && kill -KILL "$game_pid" 2>/dev/null
-    # Waited for, so that no X server outlives its case.
-    [[ -n $xvfb_pid ]] && kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" || true; }
-    chmod -R u+w "$work" 2>/dev/null || true
+    # Every step runs, whatever failed before it.
+    set +e
+    stop_game
+    stop_display
+    chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,10 +35,8 @@ trap 'exit 1' TERM INT
 
 fail() {
     echo "FAIL: $*" >&2
-    [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null && echo "(the game has ended)" >&2
-    for file in out err; do
-        [[ -s $work/$file ]] && { echo "--- game std$file:" >&2; cat "$work/$file" >&2; }
-    done
+    [[ -n $game_pid ]] && ! game_running && echo "(the game has ended)" >&2
+    show_game_output >&2
     exit 1
 }
 
@@ -76,10 +77,6 @@ reason_of() {
     esac
 }
 
-said() { grep -qF -- "$1" "$work/err"; }
-times_said() { grep -cF -- "$1" "$work/err" || true; }
-wait_for_message() { wait_until "${2:-30}" said "$1" || fail "the game never said '$1'"; }
-
 record_kept() {
     [[ -f $game/$record_file && $(cat "$game/$record_file") == "$record" ]] ||
         fail "the record is not kept: $(ls -la "$game/Data"; cat "$game/$record_file" 2>&1)"
@@ -99,9 +96,8 @@ case_textures() {
     start_game
     for index in "${!loaded_later[@]}"; do
         file=${loaded_later[$index]}
-        wait_for_message "$file: " 60
-        grep -F -- "$file: " "$work/err" | grep -qF -- "$reason" ||
-            fail "the game did not say that $file is $how"
+        await_said "$file: " 60
+        [[ $line == *"$reason"* ]] || fail "the game did not say that $file is $how: $line"
         game_running || fail "the game ended with $file $how"
         ((index + 1 < ${#loaded_later[@]})) && damage "$how" "${loaded_later[$index + 1]}"
         restore "$file"
@@ -121,18 +117,10 @@ case_loading_screen() {
     damage "$how" "$loading_screen"
     start_display
     start_game
-    wait_until 10 eval '[[ $(game_windows | wc -l) -ge 2 ]]' || fail "no error box appeared"
-    grep -F -- "$title: Could not create the device objects: $loading_screen: " "$work/err" |
-        grep -qF -- "$(reason_of "$how")" ||
-        fail "stderr does not say that the device failed for $loading_screen $how"
-    # The box is the window with the title that does not cover the screen.
-    local box='' window
-    for window in $(game_windows); do
-        xwininfo -id "$window" | grep -q 'Width: 1024$' || box=$window
-    done
-    [[ -n $box ]] || fail "no error box apart from the game's window"
-    xdotool windowfocus "$box"
-    xdotool key Return
+    await_said "$title: Could not create the device objects: $loading_screen: "
+    [[ $line == *"$(reason_of "$how")"* ]] ||
+        fail "stderr does not say that the device failed for $loading_screen $how: $line"
+    dismiss_box
     expect_exit 10 1
     record_kept
 }
@@ -145,10 +133,10 @@ case_error_box_signal() {
     : >"$game/$loading_screen"
     start_display
     start_game
-    wait_until 10 eval '[[ $(game_windows | wc -l) -ge 2 ]]' || fail "no error box appeared"
+    "$AWAIT_WINDOW" --box "$title" 30 >/dev/null || fail "no error box appeared"
     kill -s "$signal" "$game_pid"
     expect_exit 10 1
-    wait_until 10 eval '! has_window' || fail "the error box outlived the game"
+    "$AWAIT_WINDOW" --gone "$title" 10 || fail "a window of the game outlived it"
     record_kept
 }
 
@@ -159,15 +147,15 @@ case_music() {
     damage "$how" "$file"
     start_display
     start_game
-    wait_for_message "$file: " 10
+    await_said "$file: "
     quit_through_menu
     record_kept
 }
 
-# The best-score screen reads the record and says what is wrong with it; quitting writes nothing.
+# The best-score screen reads the record as it opens, and says what is wrong with it.
 open_best_score_screen() {
-    keep_pressing "said '$record_file: '" Up Up Up Down Return ||
-        fail "the best-score screen never said anything of $record_file"
+    choose_menu_item 1
+    [[ $screen == best-score ]] || fail "the menu's Best score opened '$screen'"
 }
 
 case_record() {
@@ -198,8 +186,8 @@ case_no_audio() {
     audio_driver=no-such-audio-device
     start_display
     start_game
-    wait_for_message 'music: ' 10
-    said '; the game plays without music' || fail "the music did not say it is off"
+    await_said 'music: '
+    [[ $line == *'; the game plays without music'* ]] || fail "the music did not say it is off"
     quit_through_menu
     record_kept
 }
@@ -211,7 +199,7 @@ case_read_only_data() {
     chmod 755 "$work"
     chmod -R a+rX "$game"
     if ((EUID == 0)); then
-        as='setpriv --reuid=nobody --regid=nogroup --clear-groups'
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     else
         chmod a-w "$game/Data"
     fi
@@ -220,14 +208,14 @@ case_read_only_data() {
     start_display
     start_game
     open_best_score_screen
-    # Then a record that a game without a point beats: -5.
+    # Then a record that a game without a point beats: -5. Down held drops the pieces fast.
     replace_record -5
-    press Escape Up Up Up Return
+    choose_menu_item 0
     xdotool keydown Down
-    wait_for_message 'is not kept' 60
+    await_said 'is not kept' 120
     xdotool keyup Down
-    grep -F -- "$record_file: " "$work/err" | grep -q 'the new best score [0-9]* is not kept' ||
-        fail "the game did not say that the score is not kept in $record_file"
+    [[ $line =~ $record_file:\ .*the\ new\ best\ score\ [0-9]+\ is\ not\ kept ]] ||
+        fail "the game did not say that the score is not kept in $record_file: $line"
     quit_through_menu
     [[ $(cat "$game/$record_file") == -5 ]] ||
         fail "the record changed: $(cat "$game/$record_file")"
@@ -262,14 +250,13 @@ case_display_refused() {
     make_game_folder
     # The preloaded library comes before the sanitizer runtime, which would refuse to start.
     local asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
-    as="env LD_PRELOAD=$REFUSE_FIRST_DISPLAY ASAN_OPTIONS=$asan_options"
+    as=(env "LD_PRELOAD=$REFUSE_FIRST_DISPLAY" "ASAN_OPTIONS=$asan_options")
     # No window is made, so the box has the program's name alone.
     title=Morvek
     start_display
     start_game
-    said "There is no display to show the game on" || fail "stderr does not say what failed"
-    xdotool windowfocus "$(game_windows | head -n1)"
-    xdotool key Return
+    await_said "There is no display to show the game on"
+    dismiss_box
     expect_exit 10 1
     record_kept
 }

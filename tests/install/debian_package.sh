@@ -5,26 +5,24 @@
 #   debian_package.sh build      makes the package in $PACKAGE_DIR, afresh
 #   debian_package.sh CASE       control, files, lintian or play, on the package made
 # Needs BUILD_DIR, CPACK (the cpack of the cmake that configured it), PACKAGE_DIR, INSTALLED_PREFIX
-# (the cmake --install tree to compare with), CHANGELOG (the package's changelog) and AWAIT_CLOSE.
-# Exits with 77 (skipped) where Debian's packaging tools are missing.
+# (the cmake --install tree to compare with), CHANGELOG (the package's changelog), and for
+# installed_game.sh AWAIT_CLOSE, AWAIT_WINDOW and CLOSE_WINDOW. Exits with 77 (skipped) where
+# Debian's packaging tools are missing.
 set -euo pipefail
 
 here=$(cd -P -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
-xvfb_pid=''
 
 cleanup() {
-    if [[ -n $xvfb_pid ]]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf -- "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-
-source "$here/../support/display.sh"
 
 tool_missing=''
 for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian; do
@@ -168,9 +166,8 @@ case_play() {
     local before
     before=$(listing "$root")
     local data=$root/usr/share/games/morvek
-    start_display
     (cd -- "$work/elsewhere" &&
-        env -u XDG_DATA_HOME HOME="$home" "$here/installed_game.sh" menu-quit \
+        env -u XDG_DATA_HOME HOME="$home" "$here/installed_game.sh" play-launcher \
             "$root/usr/games/morvek" "$data/Textures/LETTERS_tex/nitt.dds") ||
         fail "the packaged game under Xvfb failed"
     [[ $(listing "$root") == "$before" ]] || fail "playing changed the package's files"

@@ -4,30 +4,36 @@
 #   installed_game.sh install    installs the build into $INSTALLED_PREFIX, afresh
 #   installed_game.sh CASE       metadata, play or refusals: each works on a copy of the install
 #                                where it changes anything
-# Needs BUILD_DIR (the build to install), CMAKE (the cmake that configured it), INSTALLED_PREFIX
-# and AWAIT_CLOSE (await_close.cpp).
+#   installed_game.sh play-launcher LAUNCHER LAST_TEXTURE
+#                                one game through LAUNCHER, from the current folder (see below)
+# Needs BUILD_DIR (the build to install), CMAKE (the cmake that configured it), INSTALLED_PREFIX,
+# AWAIT_CLOSE (await_close.cpp), AWAIT_WINDOW and CLOSE_WINDOW (tests/sdl/tools).
 set -euo pipefail
 
 readonly title='Morvek-v1.0'
 here=$(cd -P -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
-readonly script=$here/${BASH_SOURCE[0]##*/}
 work=$(mktemp -d)
-game_pid='' watcher_pid='' xvfb_pid=''
+xvfb_pid='' game_pid='' watcher_pid=''
 
 cleanup() {
-    if [[ -n $game_pid ]]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-    if [[ -n $watcher_pid ]]; then kill -TERM "$watcher_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; fi
+    # Every step runs, whatever failed before it.
+    set +e
+    stop_watcher
+    stop_game
+    stop_display
     rm -rf -- "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT
 
 fail() {
     echo "FAIL: $*" >&2
+    show_game_output >&2
     exit 1
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_control.sh"
 
 case_install() {
     rm -rf -- "${INSTALLED_PREFIX:?}"
@@ -86,52 +92,45 @@ case_metadata() {
     [[ -s $INSTALLED_PREFIX/share/man/man6/morvek.6 ]] || fail "no manual page in section 6"
 }
 
-has_game_window() { [[ -n $(xdotool search --name "^${title//./\\.}\$" 2>/dev/null) ]]; }
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-
-# On the X server of DISPLAY: starts LAUNCHER from the current folder, waits for its menu,
-# chooses Quit (Down three times, then Enter) and expects the game to end with status 0.
-case_menu_quit() {
+# On an X server of its own: starts LAUNCHER from the current folder, waits until the game has
+# read LAST_TEXTURE, the last texture it loads, which takes it to its menu, then closes its
+# window as a window manager's close button does; the game must end with status 0.
+case_play_launcher() {
     local launcher=$1 last_texture=$2
-    # Keys pressed while the textures load are seen only once loading is over, all in one go, and
-    # the menu moves only for a key it finds held; nitt.dds is the last texture it loads.
-    local reply watcher
-    exec {watcher}< <("$AWAIT_CLOSE" "$last_texture" 30)
+    game=$PWD
+    start_display
+    local watcher reply
+    exec {watcher}< <(exec "$AWAIT_CLOSE" "$last_texture" 60)
     watcher_pid=$!
     if ! read -r -u "$watcher" reply || [[ $reply != watching ]]; then
         fail "await-close did not start"
     fi
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$launcher" \
-        >"$work/out" 2>"$work/err" &
-    game_pid=$!
-    if ! wait_until 30 has_game_window || ! read -r -u "$watcher" reply; then
-        fail "the game did not reach its menu; it said: $(cat "$work/err")"
+    start_game "$launcher"
+    read -r -u "$watcher" reply || fail "the game did not reach its menu"
+    stop_watcher
+    local window
+    window=$("$AWAIT_WINDOW" "$title" 30) || fail "no window titled $title"
+    "$CLOSE_WINDOW" "$window"
+    expect_exit 30 0
+}
+
+stop_watcher() {
+    if [[ -n $watcher_pid ]]; then
+        kill -TERM "$watcher_pid" 2>/dev/null || true
+        wait "$watcher_pid" 2>/dev/null || true
+        watcher_pid=''
     fi
-    # Each key is held for several of the menu's 50 ms ticks, so that one sees it even when the
-    # game is short of processor time; the selection moves once a press however long it is held.
-    local key
-    for key in Down Down Down Return; do
-        xdotool keydown "$key"
-        sleep 0.3
-        xdotool keyup "$key"
-    done
-    wait_until 10 game_ended || fail "the game did not end when Quit was chosen"
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=''
-    ((status == 0)) || fail "the game ended with status $status; it said: $(cat "$work/err")"
 }
 
 # Plays through the launcher of the install at PREFIX, from a folder of its own, with `env`
-# settings, on the X server of this run.
+# settings.
 play_once() {
     local prefix=$1
     shift
     mkdir -p -- "$work/elsewhere"
-    [[ -n $xvfb_pid ]] || start_display
     (cd -- "$work/elsewhere" &&
-        env -u XDG_DATA_HOME "$@" "$script" menu-quit \
-            "$prefix/bin/morvek" "$prefix/share/morvek/Textures/LETTERS_tex/nitt.dds") ||
+        env -u XDG_DATA_HOME "$@" "$here/installed_game.sh" play-launcher "$prefix/bin/morvek" \
+            "$prefix/share/morvek/Textures/LETTERS_tex/nitt.dds") ||
         fail "the game under Xvfb failed"
     [[ -z $(ls -A "$work/elsewhere") ]] || fail "the game wrote into the folder it started from"
 }

@@ -3,24 +3,27 @@
 # error, and its resident memory must stay flat once it has warmed up. longrun.sh SECONDS
 # prints the resident memory it saw at the end of the warm-up and at the end of the run.
 #
-# Needs MORVEK (the game) and MORVEK_GAME_DIR (its data folder). With MORVEK_SANITIZED=1 (the
-# sanitizer build, whose quarantine holds freed memory back on purpose) the memory is reported
-# but not checked. Only debug builds look for GL errors, so only there can any be reported.
+# Needs MORVEK_PROBE (the game's test build, which says what it shows) and MORVEK_GAME_DIR (its
+# data folder). With MORVEK_SANITIZED=1 (the sanitizer build, whose quarantine holds freed
+# memory back on purpose) the memory is reported but not checked. Only debug builds look for GL
+# errors, so only there can any be reported.
 set -euo pipefail
 
 readonly run_seconds=${1:?usage: longrun.sh SECONDS}
-readonly title='Morvek-v1.0'
 # Memory grows while the game fills its caches and pools (the first menu, the first game view,
 # the first of each screen); after that it must stay within this much of its warm-up level.
 readonly allowed_growth_kb=$((8 * 1024))
 work=$(mktemp -d)
 game=$work/game
 xvfb_pid='' game_pid=''
+held_key=''
 
 cleanup() {
-    [[ -n $game_pid ]] && { xdotool keyup Left Right Up Down 2>/dev/null || true; }
-    [[ -n $game_pid ]] && kill -KILL "$game_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" || true; }
+    # Every step runs, whatever failed before it.
+    set +e
+    [[ -n $held_key ]] && xdotool keyup "$held_key" 2>/dev/null
+    stop_game
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,7 +31,7 @@ trap 'exit 1' TERM INT
 
 fail() {
     echo "FAIL: $*" >&2
-    [[ -s $work/err ]] && { echo "--- game stderr:" >&2; cat "$work/err" >&2; }
+    show_game_output >&2
     exit 1
 }
 
@@ -40,33 +43,39 @@ resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$game_pid/status"; }
 # Holds one key for 20 to 400 ms, then waits up to 200 ms. Enter is left to the planned trips
 # below, so that the menu's Quit is never chosen.
 random_key() {
-    local keys=(Left Right Up Down Down Down p r Escape)
-    local key=${keys[RANDOM % ${#keys[@]}]}
-    xdotool keydown "$key"
+    local choices=(Left Right Up Down Down Down p r Escape)
+    held_key=${choices[RANDOM % ${#choices[@]}]}
+    xdotool keydown "$held_key"
     sleep "0.$(printf '%03d' $((20 + RANDOM % 380)))"
-    xdotool keyup "$key"
+    xdotool keyup "$held_key"
+    held_key=''
     sleep "0.$(printf '%03d' $((RANDOM % 200)))"
 }
 
 # Mostly random keys; now and then through the menu into a new game, the best-score screen or
-# the options screen, each reached from the first item so that the last, Quit, never is.
+# the options screen, where the option is stepped up and back down.
 random_step() {
     local roll=$((RANDOM % 100))
     if ((roll < 6)); then
-        press Escape Escape Up Up Up Return
+        choose_menu_item 0
     elif ((roll < 8)); then
-        press Escape Escape Up Up Up Down Return
+        choose_menu_item 1
     elif ((roll < 10)); then
-        press Escape Escape Up Up Up Down Down Return Right Left
+        choose_menu_item 2
+        press Right '((option == 11))'
+        press Left '((option == 10))'
     else
         random_key
     fi
+    # What the game said meanwhile is read, so that it never waits to say more.
+    catch_up
 }
 
 mkdir -p "$game"
 cp -r "$MORVEK_GAME_DIR/Textures" "$MORVEK_GAME_DIR/Sounds" "$MORVEK_GAME_DIR/Data" "$game/"
 start_display
 start_game
+await_state '[[ $screen == menu ]]' 90
 readonly warm_up=$((run_seconds * 3 / 10))
 start=$SECONDS warmed_kb='' peak_kb=0 keys=0
 while ((SECONDS - start < run_seconds)); do
@@ -85,6 +94,6 @@ quit_through_menu
 echo "longrun: $run_seconds s, $keys steps of random input; resident memory after the" \
     "$warm_up s warm-up $((warmed_kb / 1024)) MB, highest after it $((peak_kb / 1024)) MB," \
     "at the end $((final_kb / 1024)) MB"
-! grep -E 'GL_|unknown GL error' "$work/err" || fail "the game reported GL errors"
+! grep -E 'GL_|unknown GL error' "$work/log" || fail "the game reported GL errors"
 [[ ${MORVEK_SANITIZED:-0} == 1 ]] || ((peak_kb - warmed_kb <= allowed_growth_kb)) ||
     fail "resident memory grew by $(((peak_kb - warmed_kb) / 1024)) MB after the warm-up"

@@ -3,16 +3,20 @@
 # Alt+Enter and a failure of its own. One case per run: end_to_end.sh CASE [ARGS].
 #
 # Needs MORVEK (the game), MORVEK_PROBE (the game reporting on stdout, see tools/morvek_probe.cpp),
-# CLOSE_WINDOW (tools/close_window.cpp) and MORVEK_GAME_DIR (the folder with the game's data).
+# AWAIT_WINDOW and CLOSE_WINDOW (tools/await_window.cpp, tools/close_window.cpp) and
+# MORVEK_GAME_DIR (the folder with the game's data).
 set -euo pipefail
 
 readonly title='Morvek-v1.0'
 work=$(mktemp -d)
+game=$MORVEK_GAME_DIR
 xvfb_pid='' game_pid=''
 
 cleanup() {
-    [[ -n $game_pid ]] && kill -KILL "$game_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill -TERM "$xvfb_pid" 2>/dev/null
+    # Every step runs, whatever failed before it.
+    set +e
+    stop_game
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,55 +24,17 @@ trap 'exit 1' TERM INT
 
 fail() {
     echo "FAIL: $*" >&2
-    for file in out err; do
-        [[ -s $work/$file ]] && { echo "--- game std$file:" >&2; cat "$work/$file" >&2; }
-    done
+    show_game_output >&2
     exit 1
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_control.sh"
 
-# Starts the program in `folder` (the data folder unless given), sound going to a file.
-start_game() {
-    local program=$1 folder=${2:-$MORVEK_GAME_DIR}
-    (cd "$folder" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" exec "$program") \
-        >"$work/out" 2>"$work/err" &
-    game_pid=$!
-}
+wait_for_window() { "$AWAIT_WINDOW" "$title" 30 || fail "no window titled $title"; }
 
-# The game's window and, while one shows, its error box: both carry the title.
+# The game's windows and, while one shows, its error box: all carry the title.
 game_windows() { xwininfo -root -children | awk -v name="\"$title\":" '$2 == name {print $1}'; }
-has_window() { [[ -n $(game_windows) ]]; }
-wait_for_window() {
-    wait_until 10 has_window || fail "no window titled $title"
-    game_windows | head -n1
-}
-
-reported() { grep -q -- "$1" "$work/out"; }
-wait_for_report() { wait_until "${2:-10}" reported "$1" || fail "the game never reported '$1'"; }
-count_reports() { grep -c -- " $1\$" "$work/out" || true; }
-
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
-# Waits for the game to end within `seconds`; its exit status in $status.
-wait_for_exit() {
-    wait_until "$1" eval '! game_running' || fail "the game did not end within $1 s"
-    status=0
-    wait "$game_pid" || status=$?
-    game_pid=''
-}
-
-expect_exit() {
-    wait_for_exit "$1"
-    ((status == $2)) || fail "exit status $status, expected $2"
-}
-
-# Presses a key long enough for the menu's 50 ms tick to see it held.
-hold_key() {
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool keyup "$1"
-    sleep 0.1
-}
 
 window_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -101,90 +67,82 @@ case_close() {
 # Down three times reaches Quit, Enter chooses it: the game ends on the next pass of its loop.
 case_menu_quit() {
     start_display 1024x768
-    start_game "$MORVEK_PROBE"
-    wait_for_window >/dev/null
-    wait_for_report ' menu$'
-    for _ in 1 2 3; do hold_key Down; done
-    xdotool keydown Return
-    sleep 0.1
-    xdotool keyup Return
-    expect_exit 5 0
+    start_game
+    quit_through_menu
 }
 
 # A held key repeats as key-downs at the keyboard's rate and ends with one key-up.
 case_key_repeat() {
     start_display 1024x768
-    start_game "$MORVEK_PROBE"
-    wait_for_window >/dev/null
-    wait_for_report ' menu$'
+    start_game
+    await_state '[[ $screen == menu ]]' 60
+    xset r on
     xset r rate 200 25
     xdotool keydown Left
-    sleep 0.6
+    # The press and three repeats.
+    local _
+    for _ in 1 2 3 4; do await_report 'key-down 37'; done
     xdotool keyup Left
-    wait_for_report 'key-up 37$' 5
-    local downs ups
-    downs=$(count_reports 'key-down 37')
-    ups=$(count_reports 'key-up 37')
-    ((downs >= 4)) || fail "$downs key-downs for 0.6 s of Left held, expected the press and repeats"
-    ((ups == 1)) || fail "$ups key-ups for one release"
+    await_report 'key-up 37'
     kill -TERM "$game_pid"
     expect_exit 5 0
+    local ups
+    ups=$(times_reported 'key-up 37')
+    ((ups == 1)) || fail "$ups key-ups for one release"
 }
 
 # Focus going elsewhere reaches the game as deactivation, which pauses it.
 case_focus_loss() {
     start_display 1024x768
-    start_game "$MORVEK_PROBE"
-    local window
-    window=$(wait_for_window)
-    wait_for_report ' menu$'
-    xdotool windowfocus "$window"
+    start_game
+    await_state '[[ $screen == menu ]]' 60
+    xdotool windowfocus --sync "$(wait_for_window)"
     xdotool windowfocus "$(root_window)"
-    wait_for_report 'activation 0$' 5
+    await_report 'activation 0'
     kill -TERM "$game_pid"
     expect_exit 5 0
-    reported 'paused 1$' || fail "the game did not pause when it lost the focus"
+    reported 'paused 1' || fail "the game did not pause when it lost the focus"
 }
 
 # Alt+Enter goes to a window and back; the game sees a device reset each time, and no Enter.
 case_alt_enter() {
     start_display 1024x768
-    start_game "$MORVEK_PROBE"
+    start_game
+    await_state '[[ $screen == menu ]]' 60
     local window
     window=$(wait_for_window)
-    wait_for_report ' menu$'
-    xdotool key alt+Return
-    wait_until 5 eval '[[ $(window_geometry "$window") == "128 96 768 576" ]]' ||
+    hold_key alt+Return
+    await_report 'device-reset'
+    [[ $(window_geometry "$window") == "128 96 768 576" ]] ||
         fail "after Alt+Enter the window is at $(window_geometry "$window"), expected 768 x 576"
-    xdotool key alt+Return
-    wait_until 5 eval '[[ $(window_geometry "$window") == "0 0 1024 768" ]]' ||
+    hold_key alt+Return
+    await_report 'device-reset'
+    [[ $(window_geometry "$window") == "0 0 1024 768" ]] ||
         fail "after a second Alt+Enter the window is at $(window_geometry "$window")"
-    sleep 0.2
+    # P does nothing in the menu; once its key-up is in, so is every key event before it.
+    hold_key p
+    await_report 'key-up 80'
     kill -TERM "$game_pid"
     expect_exit 5 0
-    [[ $(grep -oE 'device-(lost|reset)$' "$work/out" | head -n4 | tr '\n' ' ') == \
+    [[ $(grep -oE 'device-(lost|reset)$' "$work/log" | head -n4 | tr '\n' ' ') == \
         'device-lost device-reset device-lost device-reset ' ]] ||
         fail "the game did not see lost then reset for each switch"
-    ! reported 'key-down 13$' || fail "the game saw the Enter of Alt+Enter"
+    ! reported 'key-down 13' || fail "the game saw the Enter of Alt+Enter"
 }
 
 # Without its data the device cannot be made: an error box and stderr say so, naming the file;
 # once the box is dismissed the game ends with a failing status.
 case_missing_data() {
     start_display 1024x768
-    mkdir "$work/empty"
-    start_game "$MORVEK" "$work/empty"
-    wait_until 10 eval '[[ $(game_windows | wc -l) -ge 2 ]]' || fail "no error box appeared"
-    local box='' window
-    for window in $(game_windows); do
-        [[ $(window_geometry "$window") == "0 0 1024 768" ]] || box=$window
-    done
-    xdotool windowfocus "$box"
-    xdotool key Return
-    expect_exit 5 1
+    game=$work/empty
+    mkdir "$game"
+    start_game "$MORVEK"
     local failure="$title: Could not create the device objects: "
-    grep -qxF "${failure}Textures/interface/interface13.dds: file not found." "$work/err" ||
-        fail "stderr does not say what failed"
+    await_said "$failure"
+    [[ $line == "${failure}Textures/interface/interface13.dds: file not found." ]] ||
+        fail "stderr does not say what failed: $line"
+    dismiss_box
+    expect_exit 5 1
 }
 
 "case_${1//-/_}" "${@:2}"
