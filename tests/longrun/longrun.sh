@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game under Xvfb for a while with random input: it must not crash, must report no GL
-# error, and its resident memory must stay flat once it has warmed up. longrun.sh SECONDS
-# prints the resident memory it saw at the end of the warm-up and at the end of the run.
+# error, and its resident memory must stay flat once it has warmed up. longrun.sh [--seed S]
+# SECONDS prints the seed of its random input (given, or drawn) and the resident memory it saw
+# at the end of the warm-up and at the end of the run; the same seed presses the same keys.
 #
 # Needs MORVEK_PROBE (the game's test build, which says what it shows) and MORVEK_GAME_DIR (its
 # data folder). With MORVEK_SANITIZED=1 (the sanitizer build, whose quarantine holds freed
@@ -9,7 +10,21 @@
 # errors, so only there can any be reported.
 set -euo pipefail
 
-readonly run_seconds=${1:?usage: longrun.sh SECONDS}
+usage() {
+    echo "usage: longrun.sh [--seed S] SECONDS" >&2
+    exit 2
+}
+seed=$((SRANDOM % 32768))
+if [[ ${1:-} == --seed ]]; then
+    [[ ${2:-} =~ ^[0-9]+$ ]] || usage
+    seed=$2
+    shift 2
+fi
+[[ $# -eq 1 && $1 =~ ^[0-9]+$ ]] || usage
+readonly run_seconds=$1 seed
+RANDOM=$seed
+echo "longrun: seed $seed"
+
 # Memory grows while the game fills its caches and pools (the first menu, the first game view,
 # the first of each screen); after that it must stay within this much of its warm-up level.
 readonly allowed_growth_kb=$((8 * 1024))
@@ -32,6 +47,7 @@ trap 'exit 1' TERM INT
 fail() {
     echo "FAIL: $*" >&2
     show_game_output >&2
+    echo "longrun: seed $seed; longrun.sh --seed $seed $run_seconds presses the same keys" >&2
     exit 1
 }
 

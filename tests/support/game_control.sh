@@ -14,7 +14,9 @@ game_output=''
 
 # Starts PROGRAM (the probe unless given) in `game`, silent unless `audio_driver` says otherwise.
 start_game() {
-    local program=${1:-$MORVEK_PROBE}
+    local program
+    # The game starts in its own folder, so a path relative to ours must be made whole first.
+    program=$(realpath -e -- "${1:-$MORVEK_PROBE}") || fail "no game at ${1:-$MORVEK_PROBE}"
     : >"$work/log"
     exec {game_output}< <(cd "$game" &&
         exec env SDL_AUDIODRIVER="${audio_driver:-dummy}" "${game_env[@]}" "${as[@]}" \
