@@ -87,11 +87,12 @@ class MusicEngine : public ::testing::Test {
         ASSERT_NE(segment_, nullptr);
     }
 
-    // Plays the track and gives the frame at which it started.
+    // Plays the track and gives the frame at which it started: the one written when the call
+    // returns, since on a busy machine the call can take longer than the chord, and what the
+    // output writes meanwhile is what came before.
     size_t Play() {
-        size_t start = WrittenFrames(output_);
         performance_->PlayLooping(*segment_);
-        return start;
+        return WrittenFrames(output_);
     }
 
     void WaitUntil(size_t frame) { ASSERT_TRUE(WaitForFrames(output_, frame)); }
