@@ -208,9 +208,9 @@ bool ParseHeader(const uint8_t* data, size_t size, DdsLayout& layout, std::strin
         return false;
     }
     const uint32_t mipMaps = (flags & HasMipMapCount) ? ReadU32(data, MipMapCountField) : 1;
-    const int32_t fullChain =
+    const auto fullChain =
         std::bit_width(static_cast<uint64_t>(std::max(layout.width, layout.height)));
-    if (mipMaps > static_cast<uint32_t>(fullChain)) {
+    if (mipMaps > fullChain) {
         error = "bad mip level count " + std::to_string(mipMaps);
         return false;
     }

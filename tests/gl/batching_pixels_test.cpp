@@ -80,7 +80,7 @@ class BatchingPixels : public GlPixelTest {
         for (uint32_t slot = 0; slot < 3; ++slot) {
             device().SetViewport({100 - 30 * slot, 100, 20, 20, 0.0f, 1.0f});
             device().Clear(true, 0xFF202020, 1.0f);
-            device().SetTransform(TransformKind::World, MatrixRotationY(0.4f * slot));
+            device().SetTransform(TransformKind::World, MatrixRotationY(0.4f * static_cast<float>(slot)));
             device().SetTexture(letters_[slot % 2]);
             device().DrawTriangleStrip(0, 2);
             device().SetTexture(overlay_);
@@ -101,7 +101,8 @@ class BatchingPixels : public GlPixelTest {
         std::vector<CubeCorner> corners;
         for (int32_t row = 0; row < 4; ++row) {
             for (int32_t column = 0; column < 6; ++column) {
-                AppendBox(corners, 9.0f - 3 * column, 6.0f - 3 * row, 0, 3, 3, 3,
+                AppendBox(corners, 9.0f - 3.0f * static_cast<float>(column),
+                          6.0f - 3.0f * static_cast<float>(row), 0, 3, 3, 3,
                           0xFF000000 | (0x30 * (row + 1)) << 16 | (0x28 * column));
             }
         }

@@ -146,7 +146,7 @@ TEST_F(DevicePixels, DepthZeroToOneSpansTheNearToTheFarPlane) {
     std::vector<CubeCorner> corners;
     // Each marker a fifth of the view across, in its own column.
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const float d = cases[i].distance, x = (-0.6f + 0.4f * i) * d;
+        const float d = cases[i].distance, x = (-0.6f + 0.4f * static_cast<float>(i)) * d;
         for (const CubeCorner& c : MarkerAt(x, 0, d - 10, 0xFFFFFFFF, 0.1f * d)) {
             corners.push_back(c);
         }
@@ -156,7 +156,7 @@ TEST_F(DevicePixels, DepthZeroToOneSpansTheNearToTheFarPlane) {
         device().DrawTriangleStrip(quad * 4, 2);
     const Picture picture = ReadPicture();
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(picture.At(static_cast<int32_t>(60 + (-0.6 + 0.4 * i) * 60), 60) == 0xFFFFFF,
+        EXPECT_EQ(picture.At(static_cast<int32_t>(60 + (-0.6 + 0.4 * static_cast<double>(i)) * 60), 60) == 0xFFFFFF,
                   cases[i].drawn)
             << "at distance " << cases[i].distance;
     }

@@ -30,7 +30,7 @@ double Loudness(const std::filesystem::path& file, size_t first, size_t last) {
     if (size_t(stream.gcount()) != samples.size() * sizeof(int16_t)) return NAN;
     double sum = 0.0;
     for (int16_t sample : samples) sum += double(sample) * sample;
-    return std::sqrt(sum / samples.size());
+    return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
 long long FirstSoundingFrame(const std::filesystem::path& file, size_t from) {

@@ -149,8 +149,8 @@ TEST_P(MusicEnginePlayingAgain, StartsTheTrackOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Always, MusicEnginePlayingAgain, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "AfterAStop" : "WhilePlaying";
+                         [](const ::testing::TestParamInfo<bool>& testInfo) {
+                             return testInfo.param ? "AfterAStop" : "WhilePlaying";
                          });
 
 TEST_F(MusicEngine, AudioClosesWhenTheLastObjectIsReleased) {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {RgbPixels, 0, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000},
                                        {0x11, 0x22, 0x33, 255}},
                       UncompressedCase{"A8B8G8R8", A8B8G8R8, {0x33, 0x22, 0x11, 0x80}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DdsBlocks, Dxt1UsesFourColoursOrThreeAndTransparentBlack) {
     const DdsLevel four =

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MatrixRotationAxis({1, 1, 1}, 2.0f * std::numbers::pi_v<float> / 3.0f),
                   {1, 0, 0},
                   {0, 1, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MatrixRotationAxis, NormalisesItsAxis) {
     const Matrix unit = MatrixRotationAxis({0, 1, 0}, 0.7f);

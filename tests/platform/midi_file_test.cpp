@@ -22,12 +22,14 @@ Bytes operator+(Bytes left, const Bytes& right) {
 
 Bytes BigEndian(uint32_t value, int byteCount) {
     Bytes bytes;
-    for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8) bytes.push_back(value >> shift);
+    for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<uint8_t>(value >> shift));
+    }
     return bytes;
 }
 
 Bytes Chunk(const char* id, const Bytes& body) {
-    return Bytes(id, id + 4) + BigEndian(body.size(), 4) + body;
+    return Bytes(id, id + 4) + BigEndian(static_cast<uint32_t>(body.size()), 4) + body;
 }
 
 Bytes Header(uint32_t format, uint32_t tracks, uint32_t division = 480, uint32_t length = 6) {

@@ -24,7 +24,7 @@ class GameClockTest : public ::testing::Test {
     }
 };
 
-uint32_t GravityDue() {
+uint64_t GravityDue() {
     return GameTimers().Slot(GravityTimer)->due;
 }
 
@@ -55,7 +55,7 @@ TEST_F(GameClockTest, ALevelRiseReArmsGravityAndFastDropOnceWithItsIntervals) {
         GameState.Score = c.scoreBefore;
         GameClockTick();
         sim::SetClock(30);
-        const uint32_t dueBefore = GravityDue();
+        const uint64_t dueBefore = GravityDue();
         const int32_t repeat = RepeatInterval(RepeatLeftBase);
         ArmTimer(RepeatLeftTimer, repeat, RepeatLeftTimerProcedure);
 
@@ -68,7 +68,7 @@ TEST_F(GameClockTest, ALevelRiseReArmsGravityAndFastDropOnceWithItsIntervals) {
         EXPECT_EQ(GravityDue(), c.reArmed ? 30u + c.gravity : dueBefore);
         EXPECT_EQ(ArmedInterval(RepeatLeftTimer), repeat);  // a running repeat keeps its interval
 
-        const uint32_t dueAfter = GravityDue();
+        const uint64_t dueAfter = GravityDue();
         sim::SetClock(40);
         GameClockTick();  // the same score again re-arms nothing
         EXPECT_EQ(GravityDue(), dueAfter);

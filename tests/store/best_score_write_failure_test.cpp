@@ -178,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(
                                        RecordOfThePlayer, nullptr},
                       WriteFailureCase{"ReadOnlyData", false, ReadOnlyData, WritableData, nullptr},
                       WriteFailureCase{"FullDisk", false, Nothing, Nothing, DiskTakesOneByteMore}),
-    [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WriteFailureCase>& testInfo) { return testInfo.param.name; });

@@ -33,7 +33,7 @@ TEST_P(ScreenLayoutTable, DerivesTheViewAreaAndCameraFromTheDesktop) {
     EXPECT_EQ(ScreenLayout.ViewTenth, c.viewTenth);
     EXPECT_EQ(ScreenLayout.CameraDistance, c.cameraDistance);
     EXPECT_EQ(ScreenLayout.CameraZ, c.cameraDistance);
-    EXPECT_EQ(ScreenLayout.CameraHomeX, c.viewWidth * 0.5f);
+    EXPECT_EQ(ScreenLayout.CameraHomeX, static_cast<float>(c.viewWidth) * 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

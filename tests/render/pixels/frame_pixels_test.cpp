@@ -112,8 +112,10 @@ class FramePixels : public ::testing::Test {
                                draw->projection);
             const float x = clip.x / clip.w, y = clip.y / clip.w;
             const Viewport& v = draw->viewport;
-            return Pixel{static_cast<int32_t>(v.x + (x + 1.0f) * 0.5f * v.width),
-                         static_cast<int32_t>(v.y + (1.0f - y) * 0.5f * v.height)};
+            return Pixel{static_cast<int32_t>(static_cast<float>(v.x) +
+                                              (x + 1.0f) * 0.5f * static_cast<float>(v.width)),
+                         static_cast<int32_t>(static_cast<float>(v.y) +
+                                              (1.0f - y) * 0.5f * static_cast<float>(v.height))};
         }
         ADD_FAILURE() << "no cube drawn";
         return Pixel{0, 0};
@@ -123,8 +125,10 @@ class FramePixels : public ::testing::Test {
     // quarters down.
     Pixel FrontFacePixel(int32_t row, int32_t column, float down) const {
         const ScreenLayoutMetrics& l = ScreenLayout;
-        const float x = l.FieldWidth - l.CellWidth * (column + 0.5f);
-        const float y = l.FieldHeight - l.CellHeight * (row + down);
+        const float x = static_cast<float>(l.FieldWidth) -
+                        static_cast<float>(l.CellWidth) * (static_cast<float>(column) + 0.5f);
+        const float y = static_cast<float>(l.FieldHeight) -
+                        static_cast<float>(l.CellHeight) * (static_cast<float>(row) + down);
         return FieldPixel({x, y, l.CellWidth});
     }
 
