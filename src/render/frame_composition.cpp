@@ -8,12 +8,14 @@
 #include "render/panel_text.h"
 #include "render/playfield_drawing.h"
 #include "render/preview_pieces.h"
+#include "render/screen_bands.h"
 #include "render/screen_text.h"
 #include "render/screens.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
+#include "view/view_placement.h"
 
 namespace {
 
@@ -37,11 +39,13 @@ void ClearViewport(Device& device, const Viewport& viewport) {
 
 // At the top right of the view area, in whatever viewport is set.
 void DrawVersionAndFrameRate() {
-    const int32_t right = ScreenLayout.ViewWidth;
-    DrawWhiteText(CourierFont, "v.1.01", TextRect{right - 200, 10, right, 30},
+    const ScreenPoint origin = ViewOrigin();
+    const int32_t right = origin.x + ScreenLayout.ViewWidth;
+    DrawWhiteText(CourierFont, "v.1.01", TextRect{right - 200, origin.y + 10, right, origin.y + 30},
                   TextRight | TextVCenter);
     DrawWhiteText(CourierFont, FrameRateText(FramesPerSecond()),
-                  TextRect{right - 200, 30, right, 50}, TextRight | TextVCenter);
+                  TextRect{right - 200, origin.y + 30, right, origin.y + 50},
+                  TextRight | TextVCenter);
 }
 
 void DrawViewBackdrop(Device& device) {
@@ -56,6 +60,8 @@ void DrawViewBackdrop(Device& device) {
 }
 
 void DrawGameView(Device& device) {
+    // The field's background picture continues into the bands.
+    DrawScreenBands(device, BackgroundTextures[GameState.BackgroundIndex]);
     ClearViewport(device, FieldViewport());
     ClearViewport(device, SidePanelViewport());
     for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "view/screen_layout.h"
+#include "view/view_placement.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ Viewport PixelRectangle(int32_t x, int32_t y, int32_t width, int32_t height) {
                     1.0f};
 }
 
+// A rectangle given from the view area's top-left corner.
+Viewport ViewRectangle(int32_t x, int32_t y, int32_t width, int32_t height) {
+    const ScreenPoint origin = ViewOrigin();
+    return PixelRectangle(origin.x + x, origin.y + y, width, height);
+}
+
 }  // namespace
 
 Viewport ScreenViewport() {
@@ -22,21 +29,21 @@ Viewport ScreenViewport() {
 }
 
 Viewport ViewAreaViewport() {
-    return PixelRectangle(0, 0, ScreenLayout.ViewWidth, ScreenLayout.ViewHeight);
+    return ViewRectangle(0, 0, ScreenLayout.ViewWidth, ScreenLayout.ViewHeight);
 }
 
 Viewport FieldViewport() {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    return PixelRectangle(l.ViewTenth, 0, l.ViewWidth - l.ViewTenth, l.ViewHeight - l.ViewTenth);
+    return ViewRectangle(l.ViewTenth, 0, l.ViewWidth - l.ViewTenth, l.ViewHeight - l.ViewTenth);
 }
 
 Viewport SidePanelViewport() {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    return PixelRectangle(0, 0, l.ViewTenth, l.ViewHeight - l.ViewTenth);
+    return ViewRectangle(0, 0, l.ViewTenth, l.ViewHeight - l.ViewTenth);
 }
 
 Viewport PreviewViewport(int32_t cell) {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    return PixelRectangle(l.ViewWidth - cell * l.ViewTenth, l.ViewHeight - l.ViewTenth, l.ViewTenth,
-                          l.ViewTenth);
+    return ViewRectangle(l.ViewWidth - cell * l.ViewTenth, l.ViewHeight - l.ViewTenth, l.ViewTenth,
+                         l.ViewTenth);
 }

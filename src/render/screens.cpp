@@ -5,12 +5,15 @@
 
 #include "platform/device.h"
 #include "render/frame_viewports.h"
+#include "render/screen_bands.h"
 #include "render/screen_text.h"
 #include "render/screens_date_line.h"
 #include "render/vertex_batches.h"
+#include "rules/game_state.h"
 #include "rules/menu_state.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
+#include "view/view_placement.h"
 
 std::optional<LocalDateTime> (*RecordDateHook)() = nullptr;
 
@@ -21,10 +24,11 @@ int32_t OptionsPictureSlot(int32_t optionValue) {
     return FirstOptionsPictureSlot + (optionValue - OptionMin);
 }
 
-// The view area in opaque black, the backdrop over it. False when this frame has no screen
-// quads (their buffer could not be made), so nothing is drawn from them.
-bool DrawBackdrop(Device& device, Texture* backdrop) {
+// The bands, the view area in opaque black, the backdrop over it. False when this frame has no
+// screen quads (their buffer could not be made), so nothing is drawn from them.
+bool DrawBackdrop(Device& device, Texture* backdrop, Texture* bandPicture, BandPart bandPart) {
     device.Clear(true, 0x00000000u, 1.0f);
+    DrawScreenBands(device, bandPicture, bandPart);
     device.SetViewport(ViewAreaViewport());
     device.Clear(true, 0xFF000000u, 1.0f);
     if (ScreenQuadBuffer == nullptr) return false;
@@ -35,14 +39,25 @@ bool DrawBackdrop(Device& device, Texture* backdrop) {
     return true;
 }
 
+// The sky of the game's field behind every menu screen's bands: enlarged, the menu's own
+// pictures would show their cubes cut in half at the view's edges.
+Texture* MenuBandPicture() {
+    return BackgroundTextures[GameState.BackgroundIndex];
+}
+
 }  // namespace
 
 void DrawLoadingScreen(Device& device) {
-    DrawBackdrop(device, InterfaceTextures[LoadingScreenSlot]);
+    // The field's pictures are not loaded yet: the sky of the loading picture makes the bands.
+    DrawBackdrop(device, InterfaceTextures[LoadingScreenSlot], InterfaceTextures[LoadingScreenSlot],
+                 BandPart::SkyOnly);
 }
 
 void DrawMenuScreen(Device& device) {
-    if (!DrawBackdrop(device, InterfaceTextures[MenuBackdropSlot])) return;
+    if (!DrawBackdrop(device, InterfaceTextures[MenuBackdropSlot], MenuBandPicture(),
+                      BandPart::WholePicture)) {
+        return;
+    }
     // Same depth as the backdrop: the less-or-equal test lets later quads cover it.
     for (int32_t item = 0; item < MenuItemCount; ++item) {
         device.SetTexture(InterfaceTextures[FirstMenuItemSlot + 2 * item + MenuItemFlags[item]]);
@@ -51,14 +66,18 @@ void DrawMenuScreen(Device& device) {
 }
 
 void DrawOptionsScreen(Device& device) {
-    DrawBackdrop(device, InterfaceTextures[OptionsPictureSlot(OptionValue)]);
+    DrawBackdrop(device, InterfaceTextures[OptionsPictureSlot(OptionValue)], MenuBandPicture(),
+                 BandPart::WholePicture);
 }
 
 void DrawBestScoreScreen(Device& device) {
-    DrawBackdrop(device, InterfaceTextures[BestScoreBackdropSlot]);
+    DrawBackdrop(device, InterfaceTextures[BestScoreBackdropSlot], MenuBandPicture(),
+                 BandPart::WholePicture);
     // The middle half of the view, full height: the date at its left, the score at its right.
     const int32_t viewWidth = ScreenLayout.ViewWidth;
-    const TextRect band{viewWidth / 4, 0, viewWidth - viewWidth / 4, ScreenLayout.ViewHeight};
+    const ScreenPoint origin = ViewOrigin();
+    const TextRect band{origin.x + viewWidth / 4, origin.y, origin.x + viewWidth - viewWidth / 4,
+                        origin.y + ScreenLayout.ViewHeight};
     const std::optional<LocalDateTime> written =
         RecordDateHook != nullptr ? RecordDateHook() : std::nullopt;
     if (written) DrawWhiteText(CourierFont, BestScoreDateLine(*written), band, TextVCenter);

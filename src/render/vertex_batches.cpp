@@ -6,6 +6,7 @@
 
 #include "render/screens.h"
 #include "view/screen_layout.h"
+#include "view/view_placement.h"
 
 CubeVertex FieldCubeVertices[FieldCubeCapacity];
 CubeVertex PreviewCubeVertices[PreviewCubeCapacity];
@@ -78,22 +79,29 @@ void AppendFieldBackground() {
     FieldVertexCount += VerticesPerFace;
 }
 
-void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h) {
+void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour,
+                      float textureBottom) {
     const float left = static_cast<float>(x), top = static_cast<float>(y);
     const float right = left + static_cast<float>(w), bottom = top + static_cast<float>(h);
     const float xs[VerticesPerFace] = {left, right, left, right};
     const float ys[VerticesPerFace] = {top, top, bottom, bottom};
     for (int32_t corner = 0; corner < VerticesPerFace; ++corner) {
-        ScreenQuadVertices[QuadVertexCount + corner] = ScreenVertex{
-            xs[corner], ys[corner], 0.5f, 0.5f, 0xFFFFFFFFu, FaceU[corner], FaceV[corner]};
+        ScreenQuadVertices[QuadVertexCount + corner] = ScreenVertex{xs[corner],
+                                                                    ys[corner],
+                                                                    0.5f,
+                                                                    0.5f,
+                                                                    colour,
+                                                                    FaceU[corner],
+                                                                    FaceV[corner] * textureBottom};
     }
     QuadVertexCount += VerticesPerFace;
 }
 
 void BuildMenuQuads() {
     const int32_t viewWidth = ScreenLayout.ViewWidth, viewHeight = ScreenLayout.ViewHeight;
+    const ScreenPoint origin = ViewOrigin();
     QuadVertexCount = 0;
-    AppendScreenQuad(0, 0, viewWidth, viewHeight);
+    AppendScreenQuad(origin.x, origin.y, viewWidth, viewHeight);
     const int32_t x = viewWidth * 702 / 2000;
     const int32_t w = viewWidth * 590 / 2000;
     const int32_t h = viewHeight / 10;
@@ -101,8 +109,11 @@ void BuildMenuQuads() {
         const int32_t rowTop = viewHeight / 3 + item * viewHeight / 10;
         // 35/1024 of the view height: the items sit a little above their even spacing.
         const int32_t y = static_cast<int32_t>(rowTop - viewHeight * 0.0341796875);
-        AppendScreenQuad(x, y, w, h);
+        AppendScreenQuad(origin.x + x, origin.y + y, w, h);
     }
+    const ScreenArea cover = ViewCoverArea();
+    AppendScreenQuad(cover.x, cover.y, cover.width, cover.height, BandShade);
+    AppendScreenQuad(cover.x, cover.y, cover.width, cover.height, BandShade, SkyPart);
 }
 
 void ResetRenderToStart() {

@@ -43,8 +43,8 @@ inline constexpr int32_t VerticesPerBox = 24;
 inline constexpr int32_t FieldCubeCapacity = 18654;
 // Ten slots of up to nine cubes.
 inline constexpr int32_t PreviewCubeCapacity = 2160;
-// The view quad and the four menu items.
-inline constexpr int32_t ScreenQuadCapacity = 20;
+// The view quad, the four menu items and the two cover quads.
+inline constexpr int32_t ScreenQuadCapacity = 28;
 
 // Written from index 0 on each build and never cleared: what lies beyond the last vertex of this
 // frame is left from earlier frames and is never drawn.
@@ -78,10 +78,22 @@ void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32
 // The field batch's background: one face at z = 0 over the field, x from 0 to FieldWidth and y
 // from 0 to FieldHeight, in opaque white.
 void AppendFieldBackground();
-// Four vertices (x, y), (x + w, y), (x, y + h), (x + w, y + h), drawn as one strip.
-void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h);
+// Four vertices (x, y), (x + w, y), (x, y + h), (x + w, y + h), drawn as one strip, in `colour`
+// (which the texture is multiplied by), showing the texture from its top down to `textureBottom`.
+void AppendScreenQuad(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour = 0xFFFFFFFFu,
+                      float textureBottom = 1.0f);
 
-// Quad 0 is the view quad; quads 1 to 4 are the boxes of menu items 0 to 3.
+// The screen quads, in screen pixels: quad 0 is the view quad, where the view area stands on the
+// screen; quads 1 to 4 are the boxes of menu items 0 to 3; quad 5 is the cover quad, a picture
+// of the view's shape over the whole screen, dimmed, that shows in the bands beside the view;
+// quad 6 covers the same area with only the top of its picture, the sky above what the picture
+// shows.
+inline constexpr int32_t CoverQuadVertex = 5 * VerticesPerFace;
+inline constexpr int32_t SkyQuadVertex = 6 * VerticesPerFace;
+inline constexpr float SkyPart = 0.2f;
+// What the cover quad multiplies its texture by: about a third of its brightness, so the bands
+// read as surroundings rather than as part of the view.
+inline constexpr uint32_t BandShade = 0xFF505050u;
 void BuildMenuQuads();
 
 // Builds this frame's batches from the game state and copies them into new buffers: on a menu

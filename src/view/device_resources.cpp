@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "view/screen_layout.h"
 #include "view/texture_loader.h"
+#include "view/view_placement.h"
 
 Texture* InterfaceTextures[14] = {};
 Texture* BackgroundTextures[3] = {};
@@ -48,8 +49,10 @@ void Empty(Texture* (&slots)[N]) {
 void MakeFontsAndTextRects(Device& device) {
     const int32_t screenWidth = DesktopWidth();
     const int32_t screenHeight = DesktopHeight();
-    MessageTextRect = {ScreenLayout.ViewTenth, 100, screenWidth, screenHeight};
-    StatsTextRect = {0, 0, 400, screenHeight};
+    const ScreenPoint origin = ViewOrigin();
+    MessageTextRect = {origin.x + ScreenLayout.ViewTenth, origin.y + 100, screenWidth,
+                       screenHeight};
+    StatsTextRect = {origin.x, origin.y, origin.x + 400, screenHeight};
     ReleaseObject(ArialFont);
     ReleaseObject(CourierFont);
     ArialFont = device.CreateFont(GameFontDesc("Arial", 25, 12));

@@ -105,35 +105,68 @@ namespace {
 
 struct MenuQuadCase {
     int32_t desktopWidth, desktopHeight;
-    int32_t viewWidth, viewHeight;
-    int32_t x, w, h;
+    int32_t viewX, viewY, viewWidth, viewHeight;
+    int32_t x, w, h;  // within the view area
     int32_t itemY[4];
+    int32_t coverX, coverY, coverWidth, coverHeight;
 };
 
 class MenuQuadTable : public ::testing::TestWithParam<MenuQuadCase> {};
 
+void ExpectQuad(const ScreenVertex* quad, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                const char* what) {
+    EXPECT_EQ(quad[0].x, static_cast<float>(left)) << what;
+    EXPECT_EQ(quad[0].y, static_cast<float>(top)) << what;
+    EXPECT_EQ(quad[3].x, static_cast<float>(right)) << what;
+    EXPECT_EQ(quad[3].y, static_cast<float>(bottom)) << what;
+}
+
 }  // namespace
 
-TEST_P(MenuQuadTable, ViewQuadThenTheFourItemBoxes) {
+// The view area stands centred on the screen, the items move with it, and the two cover quads
+// reach past the screen's edges with the view's shape, dimmed; the sky quad shows the top of
+// its picture only.
+TEST_P(MenuQuadTable, ViewQuadTheFourItemBoxesAndTheCoverQuads) {
     const MenuQuadCase& c = GetParam();
     UseDesktop(c.desktopWidth, c.desktopHeight);
     QuadVertexCount = 12;
     BuildMenuQuads();
-    EXPECT_EQ(QuadVertexCount, 20);
-    EXPECT_EQ(ScreenQuadVertices[0].x, 0.0f);
-    EXPECT_EQ(ScreenQuadVertices[0].y, 0.0f);
-    EXPECT_EQ(ScreenQuadVertices[3].x, static_cast<float>(c.viewWidth));
-    EXPECT_EQ(ScreenQuadVertices[3].y, static_cast<float>(c.viewHeight));
+    EXPECT_EQ(QuadVertexCount, 28);
+    ExpectQuad(&ScreenQuadVertices[0], c.viewX, c.viewY, c.viewX + c.viewWidth,
+               c.viewY + c.viewHeight, "view quad");
+    EXPECT_EQ(ScreenQuadVertices[0].colour, 0xFFFFFFFFu);
     for (int32_t item = 0; item < 4; ++item) {
-        const ScreenVertex* quad = &ScreenQuadVertices[4 * (item + 1)];
-        EXPECT_EQ(quad[0].x, static_cast<float>(c.x)) << "item " << item;
-        EXPECT_EQ(quad[0].y, static_cast<float>(c.itemY[item])) << "item " << item;
-        EXPECT_EQ(quad[3].x, static_cast<float>(c.x + c.w)) << "item " << item;
-        EXPECT_EQ(quad[3].y, static_cast<float>(c.itemY[item] + c.h)) << "item " << item;
+        const int32_t top = c.viewY + c.itemY[item];
+        ExpectQuad(&ScreenQuadVertices[4 * (item + 1)], c.viewX + c.x, top, c.viewX + c.x + c.w,
+                   top + c.h, "item");
     }
+    for (const int32_t first : {CoverQuadVertex, SkyQuadVertex}) {
+        ExpectQuad(&ScreenQuadVertices[first], c.coverX, c.coverY, c.coverX + c.coverWidth,
+                   c.coverY + c.coverHeight, "cover");
+        EXPECT_EQ(ScreenQuadVertices[first].colour, BandShade);
+    }
+    EXPECT_EQ(ScreenQuadVertices[CoverQuadVertex + 3].v, 1.0f);
+    EXPECT_EQ(ScreenQuadVertices[SkyQuadVertex + 3].v, SkyPart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, MenuQuadTable,
-    ::testing::Values(MenuQuadCase{1024, 768, 1024, 768, 359, 302, 76, {229, 305, 382, 459}},
-                      MenuQuadCase{1920, 1080, 1440, 1080, 505, 424, 108, {323, 431, 539, 647}}));
+    ::testing::Values(
+        MenuQuadCase{
+            1024, 768, 0, 0, 1024, 768, 359, 302, 76, {229, 305, 382, 459}, 0, 0, 1024, 768},
+        MenuQuadCase{1920,
+                     1080,
+                     240,
+                     0,
+                     1440,
+                     1080,
+                     505,
+                     424,
+                     108,
+                     {323, 431, 539, 647},
+                     0,
+                     -180,
+                     1920,
+                     1440},
+        MenuQuadCase{
+            1280, 1024, 0, 32, 1280, 960, 449, 377, 96, {287, 383, 479, 575}, -42, 0, 1365, 1024}));

@@ -38,7 +38,7 @@ struct GameViewCase {
     int32_t desktopWidth, desktopHeight;
     Viewport screen, field, sidePanel, viewArea;
     uint32_t previewTop, previewSize, firstPreviewX, lastPreviewX;
-    int32_t viewWidth;
+    bool bands;  // the view area leaves part of the screen free
 };
 
 class GameViewViewports : public FrameComposition,
@@ -86,29 +86,39 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     EXPECT_FALSE(clears[14]->target);
     EXPECT_EQ(clears[14]->viewport, c.viewArea);
 
-    // The backdrop is the view quad in the view area, drawn with interface texture 0.
-    const auto draws = CallsOf<DrawCall>(Log());
+    // On a screen of another shape the field's background picture, enlarged, fills the bands
+    // first; then the backdrop is the view quad in the view area, drawn with interface texture 0.
+    auto draws = CallsOf<DrawCall>(Log());
     ASSERT_FALSE(draws.empty());
+    if (c.bands) {
+        EXPECT_EQ(draws[0]->textureId, Id(BackgroundTextures[GameState.BackgroundIndex]));
+        EXPECT_EQ(draws[0]->viewport, c.screen);
+        EXPECT_EQ(draws[0]->startVertex, static_cast<uint32_t>(CoverQuadVertex));
+        draws.erase(draws.begin());
+    }
     EXPECT_EQ(draws[0]->textureId, Id(InterfaceTextures[0]));
     EXPECT_EQ(draws[0]->format, VertexFormat::Screen);
     EXPECT_EQ(draws[0]->stride, 28u);
     EXPECT_EQ(draws[0]->viewport, c.viewArea);
     const auto quad = VerticesOf<ScreenVertex>(*draws[0]);
     ASSERT_EQ(quad.size(), 4u);
-    EXPECT_EQ(quad[3].x, static_cast<float>(c.viewArea.width));
-    EXPECT_EQ(quad[3].y, static_cast<float>(c.viewArea.height));
+    EXPECT_EQ(quad[0].x, static_cast<float>(c.viewArea.x));
+    EXPECT_EQ(quad[0].y, static_cast<float>(c.viewArea.y));
+    EXPECT_EQ(quad[3].x, static_cast<float>(c.viewArea.x + c.viewArea.width));
+    EXPECT_EQ(quad[3].y, static_cast<float>(c.viewArea.y + c.viewArea.height));
 
     // The version and frame-rate lines after the playfield, and again at the end, each time in
     // the top right corner of the view area.
     const auto texts = TextsWithViewports(Log());
     ASSERT_EQ(texts.size(), 5u);
-    const int32_t right = c.viewWidth;
+    const int32_t right = static_cast<int32_t>(c.viewArea.x + c.viewArea.width);
+    const int32_t top = static_cast<int32_t>(c.viewArea.y);
     const std::pair<size_t, Viewport> lines[] = {{0, c.field}, {3, c.sidePanel}};
     for (const auto& [first, viewport] : lines) {
         EXPECT_EQ(texts[first].text->text, "v.1.01");
-        EXPECT_EQ(texts[first].text->rect, (TextRect{right - 200, 10, right, 30}));
+        EXPECT_EQ(texts[first].text->rect, (TextRect{right - 200, top + 10, right, top + 30}));
         EXPECT_EQ(texts[first + 1].text->text, "60 fps");
-        EXPECT_EQ(texts[first + 1].text->rect, (TextRect{right - 200, 30, right, 50}));
+        EXPECT_EQ(texts[first + 1].text->rect, (TextRect{right - 200, top + 30, right, top + 50}));
         for (size_t i = first; i < first + 2; ++i) {
             EXPECT_EQ(texts[i].text->fontId, Id(CourierFont));
             EXPECT_EQ(texts[i].text->format, TextRight | TextVCenter);
@@ -119,15 +129,16 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     EXPECT_EQ(texts[2].viewport, c.sidePanel);  // the statistics
 }
 
+// The view area stands centred: every part of the game view moves by the same offset.
 INSTANTIATE_TEST_SUITE_P(
     Desktops, GameViewViewports,
-    ::testing::Values(GameViewCase{1024, 768, Rect(0, 0, 1024, 768), Rect(102, 0, 922, 666),
-                                   Rect(0, 0, 102, 666), Rect(0, 0, 1024, 768), 666, 102, 922, 4,
-                                   1024},
-                      // Everything of the game view lies within the 1440 pixels of the view area.
-                      GameViewCase{1920, 1080, Rect(0, 0, 1920, 1080), Rect(144, 0, 1296, 936),
-                                   Rect(0, 0, 144, 936), Rect(0, 0, 1440, 1080), 936, 144, 1296, 0,
-                                   1440}));
+    ::testing::Values(
+        GameViewCase{1024, 768, Rect(0, 0, 1024, 768), Rect(102, 0, 922, 666), Rect(0, 0, 102, 666),
+                     Rect(0, 0, 1024, 768), 666, 102, 922, 4, false},
+        GameViewCase{1920, 1080, Rect(0, 0, 1920, 1080), Rect(384, 0, 1296, 936),
+                     Rect(240, 0, 144, 936), Rect(240, 0, 1440, 1080), 936, 144, 1536, 240, true},
+        GameViewCase{1280, 1024, Rect(0, 0, 1280, 1024), Rect(128, 32, 1152, 832),
+                     Rect(0, 32, 128, 832), Rect(0, 32, 1280, 960), 864, 128, 1152, 0, true}));
 
 TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
     DrawFrame();

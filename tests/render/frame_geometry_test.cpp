@@ -132,7 +132,7 @@ TEST_F(FrameGeometry, GameFrameCopiesWholeStagingArraysIntoThreeBuffers) {
     };
     const Expected expected[3] = {{FieldCubeBuffer, FieldCubeVertices, 447696},
                                   {PreviewCubeBuffer, PreviewCubeVertices, 51840},
-                                  {ScreenQuadBuffer, ScreenQuadVertices, 560}};
+                                  {ScreenQuadBuffer, ScreenQuadVertices, 784}};
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(created[i]->id, RecordingDevice::IdOf(expected[i].buffer)) << "buffer " << i;
         const std::vector<uint8_t>* bytes = Recorder().BufferBytes(created[i]->id);
@@ -152,10 +152,10 @@ TEST_F(FrameGeometry, MenuFrameBuildsNoCubeAndOnlyTheScreenQuads) {
     EXPECT_EQ(FieldVertexCount, 1234);
     EXPECT_EQ(PreviewVertexCount, 24);
     EXPECT_EQ(FieldCubeVertices[4].colour, 0x12345678u);
-    EXPECT_EQ(QuadVertexCount, 20);
+    EXPECT_EQ(QuadVertexCount, 28);
     EXPECT_EQ(CallsOf<CreateObjectCall>(Log()).size(), 1u);
     EXPECT_EQ(FieldCubeBuffer, nullptr);
     EXPECT_EQ(PreviewCubeBuffer, nullptr);
     ASSERT_NE(ScreenQuadBuffer, nullptr);
-    EXPECT_EQ(Recorder().BufferBytes(RecordingDevice::IdOf(ScreenQuadBuffer))->size(), 560u);
+    EXPECT_EQ(Recorder().BufferBytes(RecordingDevice::IdOf(ScreenQuadBuffer))->size(), 784u);
 }

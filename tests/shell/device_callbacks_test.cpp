@@ -35,6 +35,7 @@ FontDesc ExpectedFont(const char* face, int32_t height, int32_t width) {
 struct DesktopCase {
     int32_t width, height;
     int32_t courierHeight, courierWidth, viewTenth;
+    int32_t viewX, viewY;  // where the view area stands on the screen
 };
 
 void PrintTo(const DesktopCase& c, std::ostream* out) {
@@ -65,16 +66,17 @@ TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangl
     EXPECT_EQ(*RecordingDevice::DescOf(ArialFont), ExpectedFont("Arial", 25, 12));
     EXPECT_EQ(*RecordingDevice::DescOf(CourierFont),
               ExpectedFont("Courier New", c.courierHeight, c.courierWidth));
-    EXPECT_EQ(StatsTextRect, (TextRect{0, 0, 400, c.height}));
-    EXPECT_EQ(MessageTextRect, (TextRect{c.viewTenth, 100, c.width, c.height}));
+    EXPECT_EQ(StatsTextRect, (TextRect{c.viewX, c.viewY, c.viewX + 400, c.height}));
+    EXPECT_EQ(MessageTextRect, (TextRect{c.viewX + c.viewTenth, c.viewY + 100, c.width, c.height}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DeviceCreation,
-                         ::testing::Values(DesktopCase{1024, 768, 18, 9, 102},
-                                           DesktopCase{1280, 960, 22, 11, 128},
-                                           DesktopCase{1920, 1080, 25, 12, 144},
+                         ::testing::Values(DesktopCase{1024, 768, 18, 9, 102, 0, 0},
+                                           DesktopCase{1280, 960, 22, 11, 128, 0, 0},
+                                           DesktopCase{1280, 1024, 22, 11, 128, 0, 32},
+                                           DesktopCase{1920, 1080, 25, 12, 144, 240, 0},
                                            // Here a divisor of 2048 would give a width of 16.
-                                           DesktopCase{1920, 1440, 33, 17, 192}));
+                                           DesktopCase{1920, 1440, 33, 17, 192, 0, 0}));
 
 TEST_F(GameRunTest, ADeviceResetMakesNewFontsAndKeepsTheTextures) {
     StartWith({}, 1280, 800);
@@ -89,7 +91,7 @@ TEST_F(GameRunTest, ADeviceResetMakesNewFontsAndKeepsTheTextures) {
     EXPECT_NE(RecordingDevice::IdOf(CourierFont), courier);
     EXPECT_EQ(TheDevice()->Objects(ObjectKind::Font).Live(), 2);
     EXPECT_EQ(RecordingDevice::IdOf(LetterTextures[3]), letter);
-    EXPECT_EQ(StatsTextRect, (TextRect{0, 0, 400, 800}));
+    EXPECT_EQ(StatsTextRect, (TextRect{108, 0, 508, 800}));
 }
 
 TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {

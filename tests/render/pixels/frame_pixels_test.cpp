@@ -1,6 +1,6 @@
 // Frames drawn by the real GL device off screen: cubes where the camera puts them, upright, the
 // preview strip with the next piece at its right end, the statistics at the top left, and
-// nothing outside the view area.
+// the bands beside the centred view area.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,10 +29,11 @@ struct Pixel {
     int32_t x, y;
 };
 
-// A wide desktop, so every frame also shows that nothing is drawn outside the view area.
+// A wide desktop, so every frame also shows what is drawn beside the view area.
 constexpr int32_t ScreenWidth = 1920, ScreenHeight = 1080;
-// The layout of that desktop: the view area, its tenth, and the strips of the game view.
+// The layout of that desktop: the view area, centred, its tenth, and the strips of the game view.
 constexpr int32_t ViewWidth = 1440, ViewHeight = 1080, ViewTenth = 144;
+constexpr int32_t ViewX = (ScreenWidth - ViewWidth) / 2;
 
 class FramePixels : public ::testing::Test {
   protected:
@@ -60,11 +61,7 @@ class FramePixels : public ::testing::Test {
         for (Texture*& slot : LetterTextures) slot = Plain(0xFFFFFF, 0x808080);
         for (Texture*& slot : BonusTextures) slot = Plain(0xFF00FF, 0xFF00FF);
         OverlayTexture = Plain(0x000000, 0x000000);
-        CourierFont = recorder_->CreateFont(
-            FontDesc{"Courier New", height * 24 / 1024, height * 24 / 2024, 1});
-        ArialFont = recorder_->CreateFont(FontDesc{"Arial", 25, 12, 1});
-        StatsTextRect = TextRect{0, 0, 400, height};
-        MessageTextRect = TextRect{ScreenLayout.ViewTenth, 100, width, height};
+        MakeFontsAndTextRects(*recorder_);
         GameState = GameStateRecord{};
         // The menu frame first, as at start: its view quad is the game view's backdrop.
         GameState.GameFlags = MenuShown;
@@ -227,7 +224,7 @@ TEST_F(FramePixels, NextPieceStandsInTheRightmostPreviewCell) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         // Ten square cells along the bottom of the view area, slot 0 the rightmost.
         for (uint32_t cell = 0; cell < 10; ++cell) {
-            const Viewport area{ViewWidth - ViewTenth * (cell + 1), ViewHeight - ViewTenth,
+            const Viewport area{ViewX + ViewWidth - ViewTenth * (cell + 1), ViewHeight - ViewTenth,
                                 ViewTenth, ViewTenth};
             const int32_t drawn = CountOther(BackdropRgb, area);
             if (cell == static_cast<uint32_t>(slot)) {
@@ -244,20 +241,27 @@ TEST_F(FramePixels, StatisticsStandAtTheTopLeftOfTheSidePanel) {
     DrawFrame();
     // Line 2 of the block (lines of 25 pixels), at the panel's left edge; the panel's lower
     // part holds no text.
-    const Viewport secondLine{0, 25, ViewTenth, 25};
+    const Viewport secondLine{ViewX, 25, ViewTenth, 25};
     EXPECT_GT(CountOther(BackdropRgb, secondLine), 20);
-    EXPECT_EQ(CountOther(BackdropRgb, Viewport{0, 400, ViewTenth, 400}), 0);
+    EXPECT_EQ(CountOther(BackdropRgb, Viewport{ViewX, 400, ViewTenth, 400}), 0);
 }
 
-TEST_F(FramePixels, NothingIsDrawnOutsideTheViewArea) {
+TEST_F(FramePixels, BandsShowTheFieldsPictureDimmedAndNothingElse) {
     for (auto& row : GameState.Playfield.Occupied) {
         for (int32_t& cell : row) cell = 1;
     }
     for (Piece& piece : GameState.PreviewQueue.Slots) piece = OneCubePiece(0xFFFFFFFFu);
-    const Viewport outside{ViewWidth, 0, ScreenWidth - ViewWidth, ScreenHeight};
+    // The background picture multiplied by the bands' shade, as the device rounds it.
+    const uint32_t dimmed = 0x050A14;
+    const Viewport left{0, 0, ViewX, ScreenHeight};
+    const Viewport right{ViewX + ViewWidth, 0, ScreenWidth - ViewX - ViewWidth, ScreenHeight};
     for (const uint32_t flags : {Started, MenuShown, Started | GameOver}) {
         GameState.GameFlags = flags;
         DrawFrame();
-        EXPECT_EQ(CountOther(0x000000, outside), 0) << "flags 0x" << std::hex << flags;
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << flags);
+        ExpectColourNear(At(Pixel{ViewX / 2, ScreenHeight / 2}), dimmed, "left band");
+        EXPECT_EQ(CountOther(At(Pixel{0, 0}), left), 0);
+        EXPECT_EQ(CountOther(At(Pixel{0, 0}), right), 0);
+        EXPECT_NE(At(Pixel{ViewX, ScreenHeight / 2}), At(Pixel{ViewX - 1, ScreenHeight / 2}));
     }
 }
