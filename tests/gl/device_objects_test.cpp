@@ -47,6 +47,35 @@ TEST_F(DeviceObjects, PictureMadeInAFreedLayerLeavesEarlierDrawsAlone) {
     EXPECT_EQ(ReadPicture().At(4, 4), 0xFF0000u);
 }
 
+class StoredPictures : public GlPixelTest {
+  protected:
+    // Draws `texture` into the 8 x 8 square at (left, 0); the colour at its middle.
+    uint32_t DrawnColour(Texture* texture, float left) {
+        device().SetTexture(texture);
+        UseCorners(ScreenQuad(left, 0, left + 8, 8, 0.5f, 0xFFFFFFFF));
+        device().DrawTriangleStrip(0, 2);
+        return ReadPicture().At(static_cast<int32_t>(left) + 4, 4);
+    }
+};
+
+TEST_F(StoredPictures, ShowThemselvesWhenStoredBeforeOrAfterTheirSizeIsFirstDrawn) {
+    // Pictures of one small size wait for their shared array until one of them is drawn; one
+    // released while waiting leaves its layer to the next; one made after the array has no
+    // room starts another. A large picture has an array of its own.
+    Texture* red = MakeTexture(4, 4, std::vector<uint32_t>(16, 0xFFFF0000));
+    Texture* dropped = device().CreateTexture(DdsImage{{{4, 4, std::vector<uint8_t>(64, 255)}}});
+    ASSERT_NE(dropped, nullptr);
+    dropped->Release();
+    Texture* green = MakeTexture(4, 4, std::vector<uint32_t>(16, 0xFF00FF00));
+    EXPECT_EQ(DrawnColour(green, 0), 0x00FF00u);
+    EXPECT_EQ(DrawnColour(red, 10), 0xFF0000u);
+    Texture* blue = MakeTexture(4, 4, std::vector<uint32_t>(16, 0xFF0000FF));
+    EXPECT_EQ(DrawnColour(blue, 20), 0x0000FFu);
+    Texture* large = MakeTexture(640, 480, std::vector<uint32_t>(640 * 480, 0xFFFFFF00));
+    EXPECT_EQ(DrawnColour(large, 30), 0xFFFF00u);
+    EXPECT_EQ(DrawnColour(red, 40), 0xFF0000u);
+}
+
 TEST_F(DeviceObjects, DrawsReachingPastTheBufferAreDropped) {
     UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFFFFFFFF));  // 4 corners
     device().DrawTriangleStrip(1, 2);                      // would need corners 1 to 4

@@ -199,6 +199,9 @@ void GlDevice::SetVertexFormat(VertexFormat format) {
 
 void GlDevice::SetTexture(Texture* texture) {
     texture_ = static_cast<GlTexture*>(texture);
+    if (texture_ != nullptr) {
+        pictures_->MakeReady(texture_->Slot().array);
+    }
 }
 
 BatchState GlDevice::GameDrawState() const {
@@ -243,6 +246,7 @@ void GlDevice::SendBatchUnlessBatching() {
 void GlDevice::DrawTextQuads(const PictureSlot& atlas, const std::vector<TextQuad>& quads,
                              uint32_t argb) {
     if (quads.empty() || ViewportIsEmpty()) return;
+    pictures_->MakeReady(atlas.array);
     const BatchState textState{false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, atlas.array};
     BatchVertex* out = batch_->Append(textState, quads.size() * 6);
     for (const TextQuad& quad : quads) {

@@ -1,23 +1,28 @@
-// The texture arrays. An array's layer count is fixed when it is made, so a size that outgrows
-// its array gets another, twice as deep, rather than a copy into a larger one.
+// The texture arrays: shared ones made on first use with every picture waiting for them, the
+// others made at once with their picture.
 #include "platform/sdl/gl_texture_arrays.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/gl_draw_batch.h"
 #include "platform/sdl/gl_errors.h"
 
 namespace {
 
-// The first array of a size takes as many layers as fit in this, so the many small cube faces
-// share one array while a large picture does not reserve room for others it may never have.
-constexpr int64_t FirstArrayBytes = int64_t{16} << 20;
-constexpr int32_t MostFirstLayers = 64;
+// Pictures up to this size, mip chain included, share arrays: the cube faces and the interface's
+// bars, drawn by the hundred in a frame. A 256 x 256 chain takes 0.33 MB.
+constexpr int64_t LargestSharedPictureBytes = int64_t{1} << 20;
+
+int64_t LevelBytes(int32_t width, int32_t height, int32_t level) {
+    return int64_t{std::max(1, width >> level)} * std::max(1, height >> level) * 4;
+}
 
 int64_t ChainBytes(int32_t width, int32_t height, int32_t levels) {
     int64_t bytes = 0;
     for (int32_t level = 0; level < levels; ++level) {
-        bytes += int64_t{std::max(1, width >> level)} * std::max(1, height >> level) * 4;
+        bytes += LevelBytes(width, height, level);
     }
     return bytes;
 }
@@ -35,6 +40,18 @@ void SetSampling(Sampling sampling, int32_t levels) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
 }
 
+// Gives one level of the bound array its size, its layer count and its pixels in one call: GL
+// then never clears storage that the pictures would overwrite at once.
+void MakeLevel(int32_t level, int32_t width, int32_t height, int32_t layers, const void* pixels) {
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, std::max(1, width >> level),
+                 std::max(1, height >> level), layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void UnpackTightly() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 }  // namespace
 
 TextureArrays::TextureArrays(DrawBatch& batch) : batch_(batch) {
@@ -49,56 +66,38 @@ TextureArrays::~TextureArrays() {
     }
 }
 
-TextureArrays::ArrayTexture* TextureArrays::ArrayWithRoom(int32_t width, int32_t height,
-                                                          int32_t levels, Sampling sampling) {
-    int32_t deepest = 0;
-    for (ArrayTexture& array : arrays_) {
-        if (array.width != width || array.height != height || array.levels != levels ||
-            array.sampling != sampling) {
-            continue;
-        }
-        if (!array.freeLayers.empty()) return &array;
-        deepest = std::max(deepest, array.layers);
-    }
-    const int64_t fitting = FirstArrayBytes / ChainBytes(width, height, levels);
-    const int32_t layers =
-        deepest > 0 ? deepest * 2
-                    : static_cast<int32_t>(std::clamp<int64_t>(fitting, 1, MostFirstLayers));
-    ArrayTexture array{0, width, height, levels, sampling, std::min(layers, maxLayers_), {}};
-    glGenTextures(1, &array.name);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, array.name);
-    batch_.ForgetBoundPictures();
-    for (int32_t level = 0; level < levels; ++level) {
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, std::max(1, width >> level),
-                     std::max(1, height >> level), array.layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-    }
-    SetSampling(sampling, levels);
-    if (glGetError() == GL_OUT_OF_MEMORY) {
-        glDeleteTextures(1, &array.name);
-        batch_.ForgetBoundPictures();
-        return nullptr;
-    }
-    for (int32_t layer = array.layers - 1; layer >= 0; --layer) array.freeLayers.push_back(layer);
-    arrays_.push_back(std::move(array));
-    return &arrays_.back();
-}
-
 std::optional<PictureSlot> TextureArrays::Store(const std::vector<const DdsLevel*>& chain,
                                                 Sampling sampling) {
     const int32_t width = chain.front()->width, height = chain.front()->height;
-    if (width > maxSize_ || height > maxSize_) return std::nullopt;
-    ArrayTexture* array =
-        ArrayWithRoom(width, height, static_cast<int32_t>(chain.size()), sampling);
-    if (array == nullptr) return std::nullopt;
-    const PictureSlot slot{array->name, array->freeLayers.back()};
-    array->freeLayers.pop_back();
+    if (width > maxSize_ || height > maxSize_) {
+        return std::nullopt;
+    }
+    const auto levels = static_cast<int32_t>(chain.size());
+    if (sampling == Sampling::Exact ||
+        ChainBytes(width, height, levels) > LargestSharedPictureBytes) {
+        return StoreAlone(chain, sampling);
+    }
+    ArrayTexture& array = *SharedArrayWithRoom(width, height, levels);
+    PictureSlot slot{array.name, 0};
+    if (!array.freeLayers.empty()) {
+        slot.layer = array.freeLayers.back();
+        array.freeLayers.pop_back();
+    } else {
+        slot.layer = array.layers++;
+        array.waiting.emplace_back();
+    }
+    if (!array.made) {
+        std::vector<DdsLevel>& copy = array.waiting[static_cast<size_t>(slot.layer)];
+        for (const DdsLevel* level : chain) {
+            copy.push_back(*level);
+        }
+        return slot;
+    }
     // A freed layer may still be drawn from by vertices waiting in the batch.
     batch_.BeforePicturesChange(slot.array);
     glBindTexture(GL_TEXTURE_2D_ARRAY, slot.array);
     batch_.ForgetBoundPictures();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    UnpackTightly();
     for (size_t level = 0; level < chain.size(); ++level) {
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level), 0, 0, slot.layer,
                         chain[level]->width, chain[level]->height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -108,12 +107,117 @@ std::optional<PictureSlot> TextureArrays::Store(const std::vector<const DdsLevel
     return slot;
 }
 
+TextureArrays::ArrayTexture* TextureArrays::SharedArrayWithRoom(int32_t width, int32_t height,
+                                                                int32_t levels) {
+    ArrayTexture* waitingWithRoom = nullptr;
+    for (ArrayTexture& array : arrays_) {
+        if (!array.shared || array.width != width || array.height != height ||
+            array.levels != levels) {
+            continue;
+        }
+        // A free layer of a made array first: its picture then needs no copy kept here.
+        if (array.made && !array.freeLayers.empty()) {
+            return &array;
+        }
+        if (!array.made && (!array.freeLayers.empty() || array.layers < maxLayers_)) {
+            waitingWithRoom = &array;
+        }
+    }
+    if (waitingWithRoom != nullptr) {
+        return waitingWithRoom;
+    }
+    ArrayTexture array;
+    glGenTextures(1, &array.name);
+    array.width = width;
+    array.height = height;
+    array.levels = levels;
+    array.shared = true;
+    arrays_.push_back(std::move(array));
+    ++waitingArrays_;
+    return &arrays_.back();
+}
+
+std::optional<PictureSlot> TextureArrays::StoreAlone(const std::vector<const DdsLevel*>& chain,
+                                                     Sampling sampling) {
+    ArrayTexture array;
+    array.width = chain.front()->width;
+    array.height = chain.front()->height;
+    array.levels = static_cast<int32_t>(chain.size());
+    array.sampling = sampling;
+    array.made = true;
+    array.layers = 1;
+    glGenTextures(1, &array.name);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array.name);
+    batch_.ForgetBoundPictures();
+    UnpackTightly();
+    for (int32_t level = 0; level < array.levels; ++level) {
+        MakeLevel(level, array.width, array.height, 1,
+                  chain[static_cast<size_t>(level)]->rgba.data());
+    }
+    SetSampling(sampling, array.levels);
+    if (glGetError() == GL_OUT_OF_MEMORY) {
+        glDeleteTextures(1, &array.name);
+        batch_.ForgetBoundPictures();
+        return std::nullopt;
+    }
+    arrays_.push_back(std::move(array));
+    return PictureSlot{arrays_.back().name, 0};
+}
+
+void TextureArrays::MakeWaitingArray(GLuint name) {
+    const auto found = std::find_if(arrays_.begin(), arrays_.end(),
+                                    [&](const ArrayTexture& a) { return a.name == name; });
+    if (found == arrays_.end() || found->made) {
+        return;
+    }
+    ArrayTexture& array = *found;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array.name);
+    batch_.ForgetBoundPictures();
+    UnpackTightly();
+    std::vector<uint8_t> layers;
+    for (int32_t level = 0; level < array.levels; ++level) {
+        const auto levelBytes = static_cast<size_t>(LevelBytes(array.width, array.height, level));
+        layers.assign(levelBytes * static_cast<size_t>(array.layers), 0);
+        for (size_t layer = 0; layer < array.waiting.size(); ++layer) {
+            std::vector<DdsLevel>& picture = array.waiting[layer];
+            if (!picture.empty()) {
+                std::vector<uint8_t>& pixels = picture[static_cast<size_t>(level)].rgba;
+                std::memcpy(layers.data() + layer * levelBytes, pixels.data(), levelBytes);
+                std::vector<uint8_t>().swap(pixels);
+            }
+        }
+        MakeLevel(level, array.width, array.height, array.layers, layers.data());
+    }
+    SetSampling(array.sampling, array.levels);
+    if (glGetError() == GL_OUT_OF_MEMORY) {
+        // Its pictures then draw as GL draws from a texture without storage.
+        std::fprintf(stderr, "morvek: no room in GL for %d pictures of %d x %d\n", array.layers,
+                     array.width, array.height);
+    }
+    array.made = true;
+    array.waiting = {};
+    --waitingArrays_;
+}
+
 void TextureArrays::Free(const PictureSlot& slot) {
     const auto array = std::find_if(arrays_.begin(), arrays_.end(),
                                     [&](const ArrayTexture& a) { return a.name == slot.array; });
-    if (array == arrays_.end()) return;
+    if (array == arrays_.end()) {
+        return;
+    }
+    if (!array->made) {
+        array->waiting[static_cast<size_t>(slot.layer)] = {};
+    }
     array->freeLayers.push_back(slot.layer);
-    if (static_cast<int32_t>(array->freeLayers.size()) < array->layers) return;
+    if (static_cast<int32_t>(array->freeLayers.size()) == array->layers) {
+        Delete(array);
+    }
+}
+
+void TextureArrays::Delete(std::vector<ArrayTexture>::iterator array) {
+    if (!array->made) {
+        --waitingArrays_;
+    }
     batch_.BeforePicturesChange(array->name);
     glDeleteTextures(1, &array->name);
     batch_.ForgetBoundPictures();

@@ -8,6 +8,8 @@
 
 namespace {
 
+// The widest an atlas grows before its glyphs wrap to a new row; a font whose glyphs fit in less
+// gets an atlas just as wide as they are.
 constexpr int32_t AtlasWidth = 1024;
 constexpr int32_t Gap = 1;  // between glyphs, so none samples its neighbour
 
@@ -42,7 +44,7 @@ bool RenderGlyphAtlas(TTF_Font* font, GlyphAtlas& atlas, std::string& error) {
     GlyphSet& glyphs = atlas.glyphs;
     glyphs.lineHeight = TTF_FontHeight(font);
     std::vector<Rendered> rendered;
-    int32_t x = 0, y = 0, rowHeight = 0;
+    int32_t x = 0, y = 0, rowHeight = 0, usedWidth = 0;
     bool failed = false;
     for (int code = 0; code < 256 && !failed; ++code) {
         if (!Printable(code) || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(code))) continue;
@@ -70,12 +72,13 @@ bool RenderGlyphAtlas(TTF_Font* font, GlyphAtlas& atlas, std::string& error) {
         }
         box.atlasX = x;
         box.atlasY = y;
+        usedWidth = std::max(usedWidth, x + box.width);
         x += box.width + Gap;
         rowHeight = std::max(rowHeight, box.height);
         rendered.push_back({code, surface});
     }
     if (!failed) {
-        glyphs.atlasWidth = AtlasWidth;
+        glyphs.atlasWidth = std::max(1, usedWidth);
         glyphs.atlasHeight = std::max(1, y + rowHeight);
         atlas.picture = {glyphs.atlasWidth, glyphs.atlasHeight, {}};
         atlas.picture.rgba.assign(static_cast<size_t>(glyphs.atlasWidth) * glyphs.atlasHeight * 4,
