@@ -8,7 +8,8 @@
 // 32-bit wrap and across a jump of the clock (a long suspend). The game reads Milliseconds().
 uint64_t UnwrappedMilliseconds();
 
-// The same clock's low 32 bits: it wraps after 2^32 ms like the system clock it stands for.
+// The same clock's low 32 bits, the game's 32-bit time: it wraps after 2^32 ms (49.7 days), and
+// the game compares readings only by their difference, which stays right across the wrap.
 inline uint32_t Milliseconds() {
     return static_cast<uint32_t>(UnwrappedMilliseconds());
 }

@@ -1,8 +1,8 @@
 // Checking a decoded picture's mip chain and completing it down to 1 x 1.
 //
 // The file's own levels are used as they are. A file with fewer levels gets the rest made here
-// by averaging 2 x 2 blocks, as the game's original texture loader did for a file without a
-// chain; making them on the CPU keeps GL's slow first mipmap generation off the load.
+// by averaging 2 x 2 blocks, so that a picture drawn small stays smooth whatever chain its file
+// holds; making them on the CPU keeps GL's slow first mipmap generation off the load.
 #pragma once
 
 #include <string>

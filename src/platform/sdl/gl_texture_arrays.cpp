@@ -32,7 +32,8 @@ void SetSampling(Sampling sampling, int32_t levels) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
                     smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    // The game's textures wrap, as its original device's did by default; glyphs must not bleed.
+    // Pictures repeat past their edges, so a filtered edge blends with the opposite one; glyphs
+    // clamp, so that no neighbour in the atlas bleeds in.
     const GLint wrap = smooth ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, wrap);

@@ -13,7 +13,7 @@ struct Weighted {
     int weight;  // per thousand characters
 };
 
-// Letter frequencies of English text, with the space, as the classic average-width rule uses.
+// Letter frequencies of English text, with the space.
 constexpr Weighted AverageWidthWeights[] = {
     {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20},  {'g', 14},
     {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20},  {'n', 56},

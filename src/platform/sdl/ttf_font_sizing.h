@@ -1,9 +1,9 @@
 // Sizing an SDL_ttf font so its cell height and average glyph width come out as asked.
 //
 // The height is the character cell, ascent plus descent, which is also the line spacing. The
-// average width is the one a requested font width means to the game's original font system:
-// the advances of the lowercase letters and the space, weighted by how often each occurs in
-// English text. Different horizontal and vertical resolutions give the two independent scales.
+// average width is the advance of the lowercase letters and the space, weighted by how often
+// each occurs in English text: the panel's columns are laid out for text of that width.
+// Different horizontal and vertical resolutions give the two independent scales.
 #pragma once
 
 #include <SDL_ttf.h>
