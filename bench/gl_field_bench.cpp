@@ -69,8 +69,6 @@ class FieldScene {
                 device.CreateTexture(Pattern(letter, PictureSide, PictureSide, 255));
         }
         OverlayTexture = device.CreateTexture(Pattern(8, PictureSide, PictureSide, 96));
-        device.SetRenderState(RenderState::CullMode, CullNone);
-        device.SetRenderState(RenderState::Lighting, 0);
         device.SetRenderState(RenderState::DepthEnable, 1);
         device.SetRenderState(RenderState::AlphaBlendEnable, 1);
         device.SetRenderState(RenderState::SourceBlend, BlendSourceAlpha);
@@ -109,7 +107,7 @@ class FieldScene {
             strip.insert(strip.end(), corners, corners + VerticesPerFace);
         }
         const uint32_t bytes = static_cast<uint32_t>(strip.size() * sizeof(CubeVertex));
-        singleStrip_ = device.CreateVertexBuffer(bytes, VertexFormat::Cube);
+        singleStrip_ = device.CreateVertexBuffer(bytes);
         std::memcpy(singleStrip_->Lock(), strip.data(), bytes);
         singleStrip_->Unlock();
         singleStripTriangles_ = static_cast<uint32_t>(strip.size() - 2);

@@ -1,7 +1,7 @@
 // The 3D device the game draws with, and the objects it makes: vertex buffers, textures, fonts.
 //
 // All objects are released with Release(), after which the pointer is dead; ReleaseObject() does
-// that and nulls the pointer, skipping a null one, as the game's resource slots expect.
+// that and nulls the pointer, skipping a null one, which is how the game empties its slots.
 #pragma once
 
 #include <cstdint>
@@ -12,28 +12,25 @@
 
 struct DdsImage;
 
+// The states the game sets before it draws; each stays until set again.
 enum class RenderState {
-    CullMode,          // value: CullNone (1)
-    Lighting,          // 0 or 1
-    DepthEnable,       // 0 or 1; the compare is always less-or-equal
-    Ambient,           // ARGB
-    AlphaBlendEnable,  // 0 or 1
-    SourceBlend,       // BlendSourceAlpha (5)
-    DestinationBlend,  // BlendInverseSourceAlpha (6)
-    MultisampleAntialias,  // 0 or 1
+    DepthEnable,       // 0 or 1: test and write depth; the compare is always less-or-equal
+    AlphaBlendEnable,  // 0 or 1: blend each draw over the picture by the two factors below
+    SourceBlend,       // the factor of the drawn colour: one of the blend codes below
+    DestinationBlend,  // the factor of the colour already there: one of the blend codes below
 };
-inline constexpr uint32_t CullNone = 1;
-inline constexpr uint32_t BlendSourceAlpha = 5;
-inline constexpr uint32_t BlendInverseSourceAlpha = 6;
+// Blend codes. A new device blends nothing: drawn colour x 1 + picture x 0.
+inline constexpr uint32_t BlendSourceAlpha = 1;         // the drawn colour's alpha
+inline constexpr uint32_t BlendInverseSourceAlpha = 2;  // one less the drawn colour's alpha
 
-// Vertex layouts, by the flexible-vertex-format codes the game's design names.
+// Vertex layouts.
 enum class VertexFormat : uint32_t {
     // 24 bytes: float x, y, z at 0; ARGB colour at 12; float u, v at 16. Transformed by
     // world x view x projection.
-    Cube = 0x142,
+    Cube,
     // 28 bytes: float x, y (screen pixels of the render target), z (depth 0..1), rhw at 0;
     // ARGB colour at 16; float u, v at 20. Drawn without a transform.
-    Screen = 0x144,
+    Screen,
 };
 
 enum class TransformKind { World, View, Projection };
@@ -51,54 +48,53 @@ struct TextRect {
     bool operator==(const TextRect&) const = default;
 };
 
-// Text format flags; left and top are 0.
-inline constexpr uint32_t TextCenter = 0x1;
-inline constexpr uint32_t TextRight = 0x2;
-inline constexpr uint32_t TextVCenter = 0x4;
-inline constexpr uint32_t TextBottom = 0x8;
+// Text format flags; 0 sets each line at the left and the first line at the top.
+inline constexpr uint32_t TextCenter = 0x1;   // each line centred across the rectangle
+inline constexpr uint32_t TextRight = 0x2;    // each line against the right edge
+inline constexpr uint32_t TextVCenter = 0x4;  // the lines centred from top to bottom
 
 struct FontDesc {
-    std::string face;  // "Arial" or "Courier New"; the backend picks a matching font it has
-    int32_t height = 0, width = 0;  // cell height and average glyph width in pixels
-    int32_t weight = 0;
-    uint32_t mipLevels = 0;
-    bool italic = false;
-    uint32_t charSet = 0, outputPrecision = 0, quality = 0, pitchAndFamily = 0;
+    // "Arial" (a proportional sans) or "Courier New" (a monospaced face); the backend picks the
+    // font it has that matches.
+    std::string face;
+    // The cell height (line spacing) and the average glyph width in pixels; a width of 0 keeps
+    // the face's own proportions.
+    int32_t height = 0, width = 0;
     bool operator==(const FontDesc&) const = default;
 };
 
 class VertexBuffer {
-public:
+  public:
     // The whole buffer's bytes, writable until Unlock; null on failure.
     virtual void* Lock() = 0;
     virtual void Unlock() = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     virtual ~VertexBuffer() = default;
 };
 
 class Texture {
-public:
+  public:
     virtual void Release() = 0;
 
-protected:
+  protected:
     virtual ~Texture() = default;
 };
 
 class Font {
-public:
+  public:
     // Draws `length` bytes of `text` (line breaks only at '\n') in `rect` with the format flags.
-    virtual void DrawText(const char* text, int32_t length, const TextRect& rect,
-                          uint32_t format, uint32_t argb) = 0;
+    virtual void DrawText(const char* text, int32_t length, const TextRect& rect, uint32_t format,
+                          uint32_t argb) = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     virtual ~Font() = default;
 };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
 
     virtual void SetRenderState(RenderState state, uint32_t value) = 0;
@@ -110,12 +106,12 @@ public:
     virtual void SetViewport(const Viewport& viewport) = 0;
     virtual void SetTransform(TransformKind kind, const Matrix& matrix) = 0;
 
-    // A buffer of `bytes` bytes for vertices of `format`; null on failure.
-    virtual VertexBuffer* CreateVertexBuffer(uint32_t bytes, VertexFormat format) = 0;
+    // A buffer of `bytes` bytes; null on failure, and for 0 bytes.
+    virtual VertexBuffer* CreateVertexBuffer(uint32_t bytes) = 0;
     virtual void SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes, uint32_t stride) = 0;
     virtual void SetVertexFormat(VertexFormat format) = 0;
-    // Stage 0: colour = texture colour x vertex colour, alpha = texture alpha; null draws the
-    // vertex colour alone.
+    // The texture of later draws: colour = texture colour x vertex colour, alpha = texture
+    // alpha; null draws the vertex colour alone.
     virtual void SetTexture(Texture* texture) = 0;
     // A strip of `primitiveCount` triangles from vertex `startVertex` of the stream source.
     virtual void DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) = 0;

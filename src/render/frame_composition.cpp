@@ -22,14 +22,10 @@ namespace {
 constexpr uint32_t OpaqueBlack = 0xFF000000u;
 
 void SetFixedRenderStates(Device& device) {
-    device.SetRenderState(RenderState::CullMode, CullNone);
-    device.SetRenderState(RenderState::Lighting, 0);
     device.SetRenderState(RenderState::DepthEnable, 1);
-    device.SetRenderState(RenderState::Ambient, 0xFFFFFFFFu);
     device.SetRenderState(RenderState::AlphaBlendEnable, 1);
     device.SetRenderState(RenderState::SourceBlend, BlendSourceAlpha);
     device.SetRenderState(RenderState::DestinationBlend, BlendInverseSourceAlpha);
-    device.SetRenderState(RenderState::MultisampleAntialias, MultisampleCount() != 0 ? 1 : 0);
 }
 
 void ClearViewport(Device& device, const Viewport& viewport) {

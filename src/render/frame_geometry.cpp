@@ -74,9 +74,8 @@ void BuildPreviewBatch() {
 }
 
 // The whole staging array is copied, whatever this frame wrote of it.
-bool CopyIntoNewBuffer(Device& device, const void* source, uint32_t bytes, VertexFormat format,
-                       VertexBuffer*& buffer) {
-    buffer = device.CreateVertexBuffer(bytes, format);
+bool CopyIntoNewBuffer(Device& device, const void* source, uint32_t bytes, VertexBuffer*& buffer) {
+    buffer = device.CreateVertexBuffer(bytes);
     if (buffer == nullptr) return false;
     void* target = buffer->Lock();
     if (target == nullptr) return false;
@@ -95,16 +94,16 @@ bool BuildFrameGeometry(Device& device) {
         BuildFieldBatch();
         BuildPreviewBatch();
         if (!CopyIntoNewBuffer(device, FieldCubeVertices, sizeof(FieldCubeVertices),
-                               VertexFormat::Cube, FieldCubeBuffer) ||
+                               FieldCubeBuffer) ||
             !CopyIntoNewBuffer(device, PreviewCubeVertices, sizeof(PreviewCubeVertices),
-                               VertexFormat::Cube, PreviewCubeBuffer)) {
+                               PreviewCubeBuffer)) {
             return false;
         }
     }
     // Outside the menu this holds the quads of the last menu frame: the view quad is the game
     // view's backdrop.
     return CopyIntoNewBuffer(device, ScreenQuadVertices, sizeof(ScreenQuadVertices),
-                             VertexFormat::Screen, ScreenQuadBuffer);
+                             ScreenQuadBuffer);
 }
 
 void ReleaseFrameBuffers() {

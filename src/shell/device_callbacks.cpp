@@ -7,14 +7,6 @@
 #include "view/device_resources.h"
 #include "view/texture_loader.h"
 
-bool AcceptDeviceFormat(const DeviceCandidate& candidate) {
-    return CanBlendTextureFormat(candidate);
-}
-
-bool AdjustDeviceSettings(DeviceSettings&) {
-    return true;
-}
-
 bool OnDeviceCreated(Device& device, const BackBufferDesc&, std::string& why) {
     // The screen turns black at once, before the loading screen's texture is read.
     device.Clear(true, 0x00000000, 1.0f);

@@ -5,8 +5,6 @@
 
 #include "platform/framework.h"
 
-bool AcceptDeviceFormat(const DeviceCandidate& candidate);
-bool AdjustDeviceSettings(DeviceSettings& settings);
 // Loads the loading screen's texture; false, naming the file and its fault in `why`, when it
 // cannot.
 bool OnDeviceCreated(Device& device, const BackBufferDesc& backBuffer, std::string& why);

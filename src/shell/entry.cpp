@@ -45,10 +45,9 @@ void Start(std::optional<uint32_t> seed) {
     GameState.BackgroundIndex = std::rand() % 3;
 
     InitFramework();
-    SetCursorInFullScreen(false, false);
+    SetCursorInFullScreen(false);
     CreateGameWindow("Morvek-v1.0");
-    CreateFullScreenDevice(DesktopWidth(), DesktopHeight(), AcceptDeviceFormat,
-                           AdjustDeviceSettings);
+    CreateFullScreenDevice(DesktopWidth(), DesktopHeight());
 
     // The music starts before the first frame: it plays over the loading screen.
     StartMusicEngine();

@@ -19,21 +19,6 @@ TextRect MessageTextRect;
 
 namespace {
 
-FontDesc GameFontDesc(const char* face, int32_t height, int32_t width) {
-    FontDesc desc;
-    desc.face = face;
-    desc.height = height;
-    desc.width = width;
-    desc.weight = 1;
-    desc.mipLevels = 0xFFFFFFFF;
-    desc.italic = false;
-    desc.charSet = 1;
-    desc.outputPrecision = 7;
-    desc.quality = 100;
-    desc.pitchAndFamily = 100;
-    return desc;
-}
-
 template <size_t N>
 void ReleaseAll(Texture* (&slots)[N]) {
     for (Texture*& slot : slots) ReleaseObject(slot);
@@ -55,11 +40,11 @@ void MakeFontsAndTextRects(Device& device) {
     StatsTextRect = {origin.x, origin.y, origin.x + 400, screenHeight};
     ReleaseObject(ArialFont);
     ReleaseObject(CourierFont);
-    ArialFont = device.CreateFont(GameFontDesc("Arial", 25, 12));
+    ArialFont = device.CreateFont(FontDesc{"Arial", 25, 12});
     // A width of 24/2024 of the view height, not 24/2048: the panel's numbers are laid out for
     // glyphs this wide.
-    CourierFont = device.CreateFont(GameFontDesc("Courier New", ScreenLayout.ViewHeight * 24 / 1024,
-                                                 ScreenLayout.ViewHeight * 24 / 2024));
+    CourierFont = device.CreateFont(FontDesc{"Courier New", ScreenLayout.ViewHeight * 24 / 1024,
+                                             ScreenLayout.ViewHeight * 24 / 2024});
 }
 
 void ReleaseFonts() {

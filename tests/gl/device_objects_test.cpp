@@ -19,7 +19,7 @@ TEST_F(DeviceObjects, ReleasedTextureAndBufferAreNoLongerDrawnFrom) {
     device().DrawTriangleStrip(0, 2);
     EXPECT_EQ(ReadPicture().At(4, 4), 0x00FF00u);
 
-    VertexBuffer* buffer = device().CreateVertexBuffer(4 * 28, VertexFormat::Screen);
+    VertexBuffer* buffer = device().CreateVertexBuffer(4 * 28);
     ASSERT_NE(buffer, nullptr);
     device().SetStreamSource(buffer, 0, 28);
     buffer->Release();
@@ -81,7 +81,7 @@ TEST_F(DeviceObjects, DrawsReachingPastTheBufferAreDropped) {
     device().DrawTriangleStrip(1, 2);                      // would need corners 1 to 4
     device().DrawTriangleStrip(0, 3);                      // would need 5 corners
     EXPECT_EQ(ReadPicture().Count(0, 0, 0, Width, Height), Width * Height);
-    EXPECT_EQ(device().CreateVertexBuffer(0, VertexFormat::Cube), nullptr);
+    EXPECT_EQ(device().CreateVertexBuffer(0), nullptr);
 }
 
 TEST_F(DeviceObjects, MalformedPicturesMakeNoTextureAndSayWhy) {

@@ -40,7 +40,6 @@ class FontPixels : public GlPixelTest {
         desc.face = face;
         desc.height = height;
         desc.width = width;
-        desc.weight = 1;
         font_ = device().CreateFont(desc);
         EXPECT_NE(font_, nullptr);
         return *font_;
@@ -98,12 +97,10 @@ TEST_F(FontPixels, AlignsEachLineAndTheBlockInTheRectangle) {
     const InkBox centred = Draw(font, text, rect, TextCenter);
     const InkBox right = Draw(font, text, rect, TextRight);
     const InkBox middle = Draw(font, text, rect, TextVCenter);
-    const InkBox bottom = Draw(font, text, rect, TextBottom);
     // The block's ink is the longer line's; each line is aligned on its own.
     EXPECT_EQ(centred.left - topLeft.left, (140 - 45) / 2);
     EXPECT_EQ(right.left - topLeft.left, 140 - 45);
     EXPECT_EQ(middle.top - topLeft.top, (80 - 36) / 2);
-    EXPECT_EQ(bottom.top - topLeft.top, 80 - 36);
     const InkBox shortLine = Draw(font, "abc", rect, TextRight);
     EXPECT_EQ(shortLine.left - topLeft.left, 140 - 27);
 }

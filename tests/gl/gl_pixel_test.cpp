@@ -35,8 +35,6 @@ void GlPixelTest::SetUpTestSuite() {
 
 void GlPixelTest::SetUp() {
     ASSERT_NE(device_, nullptr);
-    device().SetRenderState(RenderState::CullMode, CullNone);
-    device().SetRenderState(RenderState::Lighting, 0);
     device().SetRenderState(RenderState::DepthEnable, 1);
     device().SetRenderState(RenderState::AlphaBlendEnable, 1);
     device().SetRenderState(RenderState::SourceBlend, BlendSourceAlpha);
@@ -68,7 +66,7 @@ Picture GlPixelTest::ReadPicture() {
 void GlPixelTest::UseCorners(const std::vector<CubeCorner>& corners) {
     static_assert(sizeof(CubeCorner) == 24);
     const uint32_t bytes = static_cast<uint32_t>(corners.size() * sizeof(CubeCorner));
-    VertexBuffer* buffer = device().CreateVertexBuffer(bytes, VertexFormat::Cube);
+    VertexBuffer* buffer = device().CreateVertexBuffer(bytes);
     ASSERT_NE(buffer, nullptr);
     std::memcpy(buffer->Lock(), corners.data(), bytes);
     buffer->Unlock();
@@ -80,7 +78,7 @@ void GlPixelTest::UseCorners(const std::vector<CubeCorner>& corners) {
 void GlPixelTest::UseCorners(const std::vector<ScreenCorner>& corners) {
     static_assert(sizeof(ScreenCorner) == 28);
     const uint32_t bytes = static_cast<uint32_t>(corners.size() * sizeof(ScreenCorner));
-    VertexBuffer* buffer = device().CreateVertexBuffer(bytes, VertexFormat::Screen);
+    VertexBuffer* buffer = device().CreateVertexBuffer(bytes);
     ASSERT_NE(buffer, nullptr);
     std::memcpy(buffer->Lock(), corners.data(), bytes);
     buffer->Unlock();

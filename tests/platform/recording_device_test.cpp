@@ -19,8 +19,7 @@ DdsImage OnePixel() {
 
 // A buffer of `count` vertices whose x is their index.
 VertexBuffer* NumberedBuffer(Device& device, uint32_t count) {
-    VertexBuffer* buffer =
-        device.CreateVertexBuffer(count * sizeof(TestVertex), VertexFormat::Cube);
+    VertexBuffer* buffer = device.CreateVertexBuffer(count * sizeof(TestVertex));
     auto* vertices = static_cast<TestVertex*>(buffer->Lock());
     for (uint32_t i = 0; i < count; ++i) vertices[i] = {static_cast<float>(i), 0, 0, 0, 0, 0};
     buffer->Unlock();
@@ -116,7 +115,7 @@ TEST(RecordingDevice, RecordsCallsWithTheirArgumentsInOrder) {
 
 TEST(RecordingDevice, CountsObjectsAndRecordsTheirRelease) {
     RecordingDevice device(64, 64);
-    EXPECT_EQ(device.CreateVertexBuffer(0, VertexFormat::Screen), nullptr);
+    EXPECT_EQ(device.CreateVertexBuffer(0), nullptr);
     EXPECT_EQ(device.CreateTexture(DdsImage{}), nullptr);
     device.SetLargestTexture({1, TextureMemoryBudget});
     EXPECT_EQ(device.CreateTexture(DdsImage{{DdsLevel{2, 1, std::vector<uint8_t>(8)}}}), nullptr);
@@ -152,17 +151,17 @@ TEST(RecordingDevice, KeepsOnlyTheLastFrameWhenAskedWhileTotalsRunOn) {
     device.KeepLastFrameOnly(true);
     for (uint32_t frame = 1; frame <= 3; ++frame) {
         device.BeginScene();
-        device.SetRenderState(RenderState::Ambient, frame);
+        device.SetRenderState(RenderState::SourceBlend, frame);
         device.EndScene();
         device.Present();
     }
     const std::vector<DeviceCall> lastFrame = {BeginSceneCall{true},
-                                               RenderStateCall{RenderState::Ambient, 3},
+                                               RenderStateCall{RenderState::SourceBlend, 3},
                                                EndSceneCall{}, PresentCall{}};
     EXPECT_EQ(device.Log(), lastFrame);
     EXPECT_EQ(device.Totals().presents, 3u);
     EXPECT_EQ(device.Totals().calls, 12u);
-    device.SetRenderState(RenderState::Lighting, 0);
+    device.SetRenderState(RenderState::DepthEnable, 0);
     EXPECT_EQ(device.Log().size(), 1u);
     device.ClearLog();
     EXPECT_TRUE(device.Log().empty());

@@ -15,7 +15,6 @@ namespace {
 
 std::vector<std::string> events;
 bool createdSucceeds = true, resetSucceeds = true;
-uint32_t acceptedFormat = 0;  // the one back-buffer format accepted; 0 accepts any
 double lastTime = -1;
 float lastElapsed = -1;
 
@@ -23,14 +22,6 @@ std::string Size(const BackBufferDesc& b) {
     return std::to_string(b.width) + "x" + std::to_string(b.height);
 }
 
-bool Accept(const DeviceCandidate& c) {
-    events.push_back("accept " + std::to_string(c.backBufferFormat));
-    return acceptedFormat == 0 || c.backBufferFormat == acceptedFormat;
-}
-bool Adjust(DeviceSettings& s) {
-    events.push_back("adjust " + std::to_string(s.width) + "x" + std::to_string(s.height));
-    return true;
-}
 bool Created(Device& device, const BackBufferDesc& b, std::string& why) {
     events.push_back("created " + Size(b));
     device.CreateTexture(DdsImage{{DdsLevel{1, 1, {0, 0, 0, 0}}}});  // held to the end
@@ -70,7 +61,6 @@ class SimFramework : public ::testing::Test {
         SetFrameDrawCallback(Draw);
         events.clear();
         createdSucceeds = resetSucceeds = true;
-        acceptedFormat = 0;
     }
     void TearDown() override {
         sim::ResetFramework();
@@ -80,7 +70,7 @@ class SimFramework : public ::testing::Test {
     void Start() {
         InitFramework();
         CreateGameWindow("Morvek-v1.0");
-        ASSERT_TRUE(CreateFullScreenDevice(1280, 800, Accept, Adjust));
+        ASSERT_TRUE(CreateFullScreenDevice(1280, 800));
         events.clear();
     }
 };
@@ -89,59 +79,49 @@ class SimFramework : public ::testing::Test {
 
 TEST_F(SimFramework, MakesTheDeviceThroughTheGamesCallbacksInOrder) {
     InitFramework();
-    SetCursorInFullScreen(false, false);
+    SetCursorInFullScreen(false);
     EXPECT_TRUE(CreateGameWindow("Morvek-v1.0"));
-    acceptedFormat = 21;
-    EXPECT_TRUE(CreateFullScreenDevice(1280, 800, Accept, Adjust));
-    EXPECT_EQ(events, (std::vector<std::string>{"accept 22", "accept 21", "adjust 1280x800",
-                                                "created 1280x800", "reset 1280x800"}));
+    EXPECT_TRUE(CreateFullScreenDevice(1280, 800));
+    EXPECT_EQ(events, (std::vector<std::string>{"created 1280x800", "reset 1280x800"}));
     const sim::FrameworkRecord& record = sim::Framework();
     EXPECT_EQ(record.windowTitle, "Morvek-v1.0");
     EXPECT_FALSE(record.cursorShown);
-    EXPECT_EQ(record.chosenCandidate.backBufferFormat, 21u);
     ASSERT_NE(sim::FrameworkDevice(), nullptr);
     EXPECT_EQ(CurrentDevice(), sim::FrameworkDevice());
     EXPECT_EQ(sim::FrameworkDevice()->Width(), 1280);
     EXPECT_EQ(sim::FrameworkDevice()->Height(), 800);
-    EXPECT_EQ(MultisampleCount(), 0);
     EXPECT_EQ(ExitCode(), 0);
 }
 
 TEST_F(SimFramework, AFailedCreationLeavesNoDeviceAndSaysWhy) {
     const struct {
         const char* name;
-        uint32_t accepted;
+        int32_t width;
         bool created, reset;
         std::vector<std::string> events;
         std::string message;
     } cases[] = {
-        {"no format",
-         99,
-         true,
-         true,
-         {"accept 22", "accept 21"},
-         "found no graphics device setting"},
+        {"no size", 0, true, true, {}, "cannot make a device of no size"},
         {"created",
-         0,
+         640,
          false,
          true,
-         {"accept 22", "adjust 640x480", "created 640x480"},
+         {"created 640x480"},
          "could not create the device objects: picture.dds: file not found\n"},
         {"reset",
-         0,
+         640,
          true,
          false,
-         {"accept 22", "adjust 640x480", "created 640x480", "reset 640x480", "lost", "destroyed"},
+         {"created 640x480", "reset 640x480", "lost", "destroyed"},
          "could not reset the device objects"},
     };
     for (const auto& c : cases) {
         SetUp();
         CreateGameWindow("Morvek-v1.0");
-        acceptedFormat = c.accepted;
         createdSucceeds = c.created;
         resetSucceeds = c.reset;
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(CreateFullScreenDevice(640, 480, Accept, Adjust)) << c.name;
+        EXPECT_FALSE(CreateFullScreenDevice(c.width, 480)) << c.name;
         const std::string stderrText = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(events, c.events) << c.name;
         EXPECT_EQ(stderrText.rfind("Morvek-v1.0: " + c.message, 0), 0u) << stderrText;

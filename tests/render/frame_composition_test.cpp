@@ -143,14 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
     DrawFrame();
     const std::vector<RenderStateCall> expected = {
-        {RenderState::CullMode, CullNone},
-        {RenderState::Lighting, 0},
         {RenderState::DepthEnable, 1},
-        {RenderState::Ambient, 0xFFFFFFFFu},
         {RenderState::AlphaBlendEnable, 1},
         {RenderState::SourceBlend, BlendSourceAlpha},
         {RenderState::DestinationBlend, BlendInverseSourceAlpha},
-        {RenderState::MultisampleAntialias, 0},
     };
     ASSERT_GE(Log().size(), expected.size() + 1);
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -224,7 +220,7 @@ TEST_F(FrameComposition, BuffersAreReleasedOnEveryPathScreenQuadsFirst) {
 TEST_F(FrameComposition, RefusedSceneBuildsAndDrawsNothingAndHoldsNoBuffer) {
     Recorder().SetSceneAvailable(false);
     DrawFrame();
-    EXPECT_EQ(CallsOf<RenderStateCall>(Log()).size(), 8u);
+    EXPECT_EQ(CallsOf<RenderStateCall>(Log()).size(), 4u);
     EXPECT_TRUE(CallsOf<CreateObjectCall>(Log()).empty());
     EXPECT_TRUE(CallsOf<DrawCall>(Log()).empty());
     EXPECT_TRUE(CallsOf<TextCall>(Log()).empty());

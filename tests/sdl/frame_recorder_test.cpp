@@ -81,7 +81,7 @@ class LoggingDevice final : public Device {
     void SetTransform(TransformKind, const Matrix& matrix) override {
         log.push_back("transform " + std::to_string(matrix[3][0]));
     }
-    VertexBuffer* CreateVertexBuffer(uint32_t bytes, VertexFormat) override {
+    VertexBuffer* CreateVertexBuffer(uint32_t bytes) override {
         log.push_back("make buffer " + std::to_string(bytes));
         return new Buffer(*this, bytes);
     }
@@ -116,7 +116,7 @@ void DrawFrame(Device& device, Texture* texture, Font* font, const FrameContent&
         device.Clear(true, 0, 1.0f);
         device.SetViewport(Viewport{0, 0, 640, 480, 0.0f, 1.0f});
         device.SetTransform(TransformKind::View, MatrixTranslation(content.cameraX, 0.0f, 0.0f));
-        VertexBuffer* buffer = device.CreateVertexBuffer(2, VertexFormat::Cube);
+        VertexBuffer* buffer = device.CreateVertexBuffer(2);
         auto* bytes = static_cast<uint8_t*>(buffer->Lock());
         bytes[0] = content.vertexByte;
         bytes[1] = 1;

@@ -18,20 +18,6 @@
 
 namespace {
 
-FontDesc ExpectedFont(const char* face, int32_t height, int32_t width) {
-    FontDesc desc;
-    desc.face = face;
-    desc.height = height;
-    desc.width = width;
-    desc.weight = 1;
-    desc.mipLevels = 0xFFFFFFFF;
-    desc.charSet = 1;
-    desc.outputPrecision = 7;
-    desc.quality = 100;
-    desc.pitchAndFamily = 100;
-    return desc;
-}
-
 struct DesktopCase {
     int32_t width, height;
     int32_t courierHeight, courierWidth, viewTenth;
@@ -63,9 +49,9 @@ TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangl
 
     ASSERT_NE(ArialFont, nullptr);
     ASSERT_NE(CourierFont, nullptr);
-    EXPECT_EQ(*RecordingDevice::DescOf(ArialFont), ExpectedFont("Arial", 25, 12));
+    EXPECT_EQ(*RecordingDevice::DescOf(ArialFont), (FontDesc{"Arial", 25, 12}));
     EXPECT_EQ(*RecordingDevice::DescOf(CourierFont),
-              ExpectedFont("Courier New", c.courierHeight, c.courierWidth));
+              (FontDesc{"Courier New", c.courierHeight, c.courierWidth}));
     EXPECT_EQ(StatsTextRect, (TextRect{c.viewX, c.viewY, c.viewX + 400, c.height}));
     EXPECT_EQ(MessageTextRect, (TextRect{c.viewX + c.viewTenth, c.viewY + 100, c.width, c.height}));
 }
@@ -98,9 +84,9 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
     StartWith();
     ASSERT_TRUE(LoadRemainingTextures(*CurrentDevice()));
     RecordingDevice& device = *TheDevice();
-    FieldCubeBuffer = device.CreateVertexBuffer(24, VertexFormat::Cube);
-    PreviewCubeBuffer = device.CreateVertexBuffer(24, VertexFormat::Cube);
-    ScreenQuadBuffer = device.CreateVertexBuffer(28, VertexFormat::Screen);
+    FieldCubeBuffer = device.CreateVertexBuffer(24);
+    PreviewCubeBuffer = device.CreateVertexBuffer(24);
+    ScreenQuadBuffer = device.CreateVertexBuffer(28);
 
     std::vector<uint32_t> expected = {RecordingDevice::IdOf(CourierFont),
                                       RecordingDevice::IdOf(ArialFont),

@@ -40,12 +40,10 @@ TEST_F(GameRunTest, StartUpLeavesTheLoadingScreenUpTheMusicPlayingAndAGameUndern
     const sim::FrameworkRecord& framework = sim::Framework();
     EXPECT_TRUE(framework.initialised);
     EXPECT_FALSE(framework.cursorShown);
-    EXPECT_FALSE(framework.cursorClipped);
     EXPECT_EQ(framework.windowTitle, "Morvek-v1.0");
     EXPECT_EQ(framework.devicesCreated, 1);
-    EXPECT_EQ(framework.settings.width, 1280);
-    EXPECT_EQ(framework.settings.height, 800);
-    EXPECT_FALSE(framework.settings.windowed);
+    EXPECT_EQ(framework.backBuffer.width, 1280);
+    EXPECT_EQ(framework.backBuffer.height, 800);
     EXPECT_EQ(framework.framesRendered, 1);
 
     const FrameworkCallbacks& callbacks = RegisteredCallbacks();

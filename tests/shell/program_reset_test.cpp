@@ -84,7 +84,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     QuadVertexCount = 20;
     FieldCubeVertices[50].x = 3.0f;
     ScreenQuadVertices[19].colour = 0xFFFFFFFFu;
-    FieldCubeBuffer = device_.CreateVertexBuffer(24, VertexFormat::Cube);
+    FieldCubeBuffer = device_.CreateVertexBuffer(24);
     RecordDateHook = BestScoreDate;
     std::vector<Texture*> textures = {InterfaceTextures[3], OverlayTexture};
     std::vector<Font*> fonts = {ArialFont, CourierFont};

@@ -128,9 +128,9 @@ void FrameRecorder::SetTransform(TransformKind kind, const Matrix& matrix) {
     Record(TransformCommand{kind, matrix});
 }
 
-VertexBuffer* FrameRecorder::CreateVertexBuffer(uint32_t bytes, VertexFormat format) {
-    auto* buffer = new RecordedVertexBuffer(*this, bytes, format, buffersMadeInFrame_++);
-    Record(MakeBufferCommand{buffer->Name(), bytes, format, buffer});
+VertexBuffer* FrameRecorder::CreateVertexBuffer(uint32_t bytes) {
+    auto* buffer = new RecordedVertexBuffer(*this, bytes, buffersMadeInFrame_++);
+    Record(MakeBufferCommand{buffer->Name(), bytes, buffer});
     return buffer;
 }
 

@@ -18,7 +18,6 @@ struct FrameworkState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool cursorShownInFullScreen = true;
-    bool cursorClippedInFullScreen = false;
 
     Device* glDevice = nullptr;
     std::unique_ptr<FrameRecorder> device;  // the game draws through it onto glDevice
@@ -28,8 +27,8 @@ struct FrameworkState {
     bool resetCallbackRan = false;  // since the last lost callback
 
     FramePacer pacer{FramePeriodMs(0)};
-    // In the background a frame every 50 ms keeps the game from spinning, as the system the
-    // game was made for did it.
+    // In the background a frame every 50 ms keeps the game going unseen without spinning a
+    // core.
     FramePacer backgroundPacer{50.0};
     FrameClock clock;
     uint64_t clockStart = 0;    // performance counter at InitFramework

@@ -17,18 +17,16 @@
 
 namespace {
 
-// The blend factors by the game's blend codes (1 = zero ... 10 = inverse destination colour).
-constexpr GLenum BlendFactors[] = {
-    GL_ZERO,      GL_ONE,
-    GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
-    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
-};
-
 // The GL factor of a blend code, or `current` for a code this device does not know.
 GLenum BlendFactor(uint32_t code, GLenum current) {
-    return code >= 1 && code <= std::size(BlendFactors) ? BlendFactors[code - 1] : current;
+    switch (code) {
+        case BlendSourceAlpha:
+            return GL_SRC_ALPHA;
+        case BlendInverseSourceAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        default:
+            return current;
+    }
 }
 
 float Channel(uint32_t argb, int shift) {
@@ -99,13 +97,6 @@ void GlDevice::SetRenderState(RenderState state, uint32_t value) {
             break;
         case RenderState::DestinationBlend:
             destinationBlend_ = BlendFactor(value, destinationBlend_);
-            break;
-        // The device never culls (the game wants none), has no lighting (its vertices carry no
-        // normals, so the ambient colour has nothing to light) and no multisampled target.
-        case RenderState::CullMode:
-        case RenderState::Lighting:
-        case RenderState::Ambient:
-        case RenderState::MultisampleAntialias:
             break;
     }
 }
@@ -178,7 +169,7 @@ void GlDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
     transformStale_ = true;
 }
 
-VertexBuffer* GlDevice::CreateVertexBuffer(uint32_t bytes, VertexFormat) {
+VertexBuffer* GlDevice::CreateVertexBuffer(uint32_t bytes) {
     if (bytes == 0) return nullptr;
     std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[bytes]);
     if (!storage) return nullptr;

@@ -33,7 +33,7 @@ class GlDevice final : public Device {
     void Clear(bool target, uint32_t argb, float depth) override;
     void SetViewport(const Viewport& viewport) override;
     void SetTransform(TransformKind kind, const Matrix& matrix) override;
-    VertexBuffer* CreateVertexBuffer(uint32_t bytes, VertexFormat format) override;
+    VertexBuffer* CreateVertexBuffer(uint32_t bytes) override;
     void SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes, uint32_t stride) override;
     void SetVertexFormat(VertexFormat format) override;
     void SetTexture(Texture* texture) override;
@@ -79,8 +79,8 @@ class GlDevice final : public Device {
     bool batching_ = true;
     bool inScene_ = false;
 
-    // Render states as the game set them; a new device starts as the game's original one did:
-    // depth test on, blending off, source one, destination zero.
+    // Render states as the game set them; a new device tests depth and does not blend (source
+    // one, destination zero).
     bool depthTest_ = true;
     bool alphaBlend_ = false;
     GLenum sourceBlend_ = GL_ONE, destinationBlend_ = GL_ZERO;

@@ -21,12 +21,11 @@ void Fill(VertexBuffer* buffer, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 RecordedVertexBuffer::RecordedVertexBuffer(FrameRecorder& recorder, uint32_t bytes,
-                                           VertexFormat format, uint32_t ordinalInFrame)
+                                           uint32_t ordinalInFrame)
     : recorder_(recorder),
       id_(recorder.NextObjectId()),
       frameMade_(recorder.FrameNumber()),
       ordinalInFrame_(ordinalInFrame),
-      format_(format),
       bytes_(bytes) {}
 
 RecordedVertexBuffer::~RecordedVertexBuffer() {
@@ -52,7 +51,7 @@ uint64_t RecordedVertexBuffer::Name() const {
 
 VertexBuffer* RecordedVertexBuffer::OnTarget(Device& target) {
     if (onTarget_ == nullptr) {
-        onTarget_ = target.CreateVertexBuffer(static_cast<uint32_t>(bytes_.size()), format_);
+        onTarget_ = target.CreateVertexBuffer(static_cast<uint32_t>(bytes_.size()));
         Fill(onTarget_, bytes_);
     }
     return onTarget_;
@@ -60,7 +59,7 @@ VertexBuffer* RecordedVertexBuffer::OnTarget(Device& target) {
 
 void RecordedVertexBuffer::Upload(Device& target, const std::vector<uint8_t>& bytes) {
     if (onTarget_ == nullptr) {
-        onTarget_ = target.CreateVertexBuffer(static_cast<uint32_t>(bytes_.size()), format_);
+        onTarget_ = target.CreateVertexBuffer(static_cast<uint32_t>(bytes_.size()));
     }
     Fill(onTarget_, bytes);
 }

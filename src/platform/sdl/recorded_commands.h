@@ -26,8 +26,7 @@ class RecordedObject {
 // first needs it.
 class RecordedVertexBuffer final : public VertexBuffer, public RecordedObject {
   public:
-    RecordedVertexBuffer(FrameRecorder& recorder, uint32_t bytes, VertexFormat format,
-                         uint32_t ordinalInFrame);
+    RecordedVertexBuffer(FrameRecorder& recorder, uint32_t bytes, uint32_t ordinalInFrame);
     ~RecordedVertexBuffer() override;
 
     void* Lock() override;
@@ -47,7 +46,6 @@ class RecordedVertexBuffer final : public VertexBuffer, public RecordedObject {
     uint64_t id_;
     uint64_t frameMade_;
     uint32_t ordinalInFrame_;
-    VertexFormat format_;
     std::vector<uint8_t> bytes_;
     VertexBuffer* onTarget_ = nullptr;
 };
@@ -118,10 +116,9 @@ struct TransformCommand {
 struct MakeBufferCommand {
     uint64_t name;
     uint32_t bytes;
-    VertexFormat format;
     RecordedVertexBuffer* buffer;
     bool operator==(const MakeBufferCommand& other) const {
-        return name == other.name && bytes == other.bytes && format == other.format;
+        return name == other.name && bytes == other.bytes;
     }
 };
 struct FillBufferCommand {
@@ -188,7 +185,7 @@ class DeviceState {
 
   private:
     static constexpr size_t RenderStateCount =
-        static_cast<size_t>(RenderState::MultisampleAntialias) + 1;
+        static_cast<size_t>(RenderState::DestinationBlend) + 1;
     static constexpr size_t TransformSlot = RenderStateCount;  // world, view, projection
     static constexpr size_t ViewportSlot = TransformSlot + 3;
     static constexpr size_t StreamSlot = ViewportSlot + 1;

@@ -8,19 +8,9 @@
 #include "platform/sdl/device_lifecycle.h"
 #include "platform/sdl/framework_errors.h"
 #include "platform/sdl/framework_state.h"
-#include "platform/sdl/full_screen.h"
 #include "platform/sdl/gl_device.h"
 
 namespace {
-
-// The formats a candidate names, by the codes of the system the game was made for. The GL device
-// keeps the picture in 8-bit RGBA and blends it, so it offers the desktop's 32-bit format.
-constexpr uint32_t FormatX8R8G8B8 = 22;
-constexpr uint32_t FormatA8R8G8B8 = 21;
-
-bool Is32BitFormat(uint32_t format) {
-    return format == FormatX8R8G8B8 || format == FormatA8R8G8B8;
-}
 
 int32_t RefreshRate(SDL_Window* window) {
     SDL_DisplayMode mode{};
@@ -46,12 +36,7 @@ bool MakeContext(FrameworkState& framework) {
 
 }  // namespace
 
-bool CanBlendTextureFormat(const DeviceCandidate& candidate) {
-    return Is32BitFormat(candidate.adapterFormat) && Is32BitFormat(candidate.backBufferFormat);
-}
-
-bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor accept,
-                            DeviceSettingsAdjuster adjust) {
+bool CreateFullScreenDevice(int32_t width, int32_t height) {
     FrameworkState& framework = Framework();
     if (framework.window == nullptr) {
         FailFramework("Could not create the device: there is no window.");
@@ -59,30 +44,19 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
     }
     if (framework.glDevice != nullptr) DestroyDevice();
 
-    const DeviceCandidate candidate{FormatX8R8G8B8, FormatX8R8G8B8, false};
-    if (accept != nullptr && !accept(candidate)) {
-        FailFramework("Could not create the device: the display offers no format the game takes.");
-        return false;
-    }
-    DeviceSettings settings{width, height, false, 0};
-    if (adjust != nullptr && !adjust(settings)) {
-        FailFramework("Could not create the device: the game refused its settings.");
-        return false;
-    }
-    if (settings.width <= 0 || settings.height <= 0) {
+    if (width <= 0 || height <= 0) {
         FailFramework("Could not create the device: the desktop size is unknown.");
         return false;
     }
-    if (settings.windowed) SwitchWindowMode(false);
 
     if (framework.context == nullptr && !MakeContext(framework)) return false;
-    framework.glDevice = CreateGlDevice(settings.width, settings.height);
+    framework.glDevice = CreateGlDevice(width, height);
     if (framework.glDevice == nullptr) {
         FailFramework("Could not create the device: the OpenGL driver lacks what it needs.");
         return false;
     }
     framework.device = std::make_unique<FrameRecorder>(*framework.glDevice);
-    framework.backBuffer = BackBufferDesc{settings.width, settings.height};
+    framework.backBuffer = BackBufferDesc{width, height};
 
     const FrameworkCallbacks& callbacks = RegisteredCallbacks();
     framework.createdCallbackRan = true;
@@ -101,11 +75,6 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
 
 Device* CurrentDevice() {
     return Framework().deviceUsable ? Framework().device.get() : nullptr;
-}
-
-// The GL device renders without multisampling.
-int32_t MultisampleCount() {
-    return 0;
 }
 
 void DestroyDevice() {

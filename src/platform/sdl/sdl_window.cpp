@@ -45,9 +45,8 @@ bool CreateGameWindow(const char* title) {
     return true;
 }
 
-void SetCursorInFullScreen(bool shown, bool clipped) {
+void SetCursorInFullScreen(bool shown) {
     Framework().cursorShownInFullScreen = shown;
-    Framework().cursorClippedInFullScreen = clipped;
     ApplyCursorSettings();
 }
 
@@ -55,10 +54,6 @@ void ApplyCursorSettings() {
     const FrameworkState& framework = Framework();
     const bool fullScreen = framework.window != nullptr && IsFullScreen(framework.window);
     SDL_ShowCursor(!fullScreen || framework.cursorShownInFullScreen ? SDL_ENABLE : SDL_DISABLE);
-    if (framework.window != nullptr) {
-        SDL_SetWindowGrab(framework.window,
-                          fullScreen && framework.cursorClippedInFullScreen ? SDL_TRUE : SDL_FALSE);
-    }
 }
 
 void SwitchWindowMode(bool fullScreen) {

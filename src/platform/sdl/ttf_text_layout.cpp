@@ -43,8 +43,6 @@ void LayOutText(const GlyphSet& glyphs, std::string_view text, const TextRect& r
     int32_t top = rect.top;
     if (format & TextVCenter) {
         top = rect.top + (rect.bottom - rect.top - blockHeight) / 2;
-    } else if (format & TextBottom) {
-        top = rect.bottom - blockHeight;
     }
     size_t start = 0;
     for (int32_t line = 0; line < lines; ++line, top += glyphs.lineHeight) {

@@ -175,13 +175,13 @@ void RecordingDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
     if (inner_ != nullptr) inner_->SetTransform(kind, matrix);
 }
 
-VertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t bytes, VertexFormat format) {
+VertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t bytes) {
     // As on the real devices, a buffer of no bytes cannot be made.
     if (bytes == 0) {
         Record(CreateObjectCall{ObjectKind::VertexBuffer, 0});
         return nullptr;
     }
-    VertexBuffer* inner = inner_ != nullptr ? inner_->CreateVertexBuffer(bytes, format) : nullptr;
+    VertexBuffer* inner = inner_ != nullptr ? inner_->CreateVertexBuffer(bytes) : nullptr;
     auto* buffer = new RecordingBuffer(*this, NextId(), bytes, inner);
     buffers_[buffer->id] = buffer;
     ++objects_[KindIndex(ObjectKind::VertexBuffer)].created;

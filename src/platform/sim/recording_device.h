@@ -134,7 +134,7 @@ class RecordingDevice final : public Device {
     void Clear(bool target, uint32_t argb, float depth) override;
     void SetViewport(const Viewport& viewport) override;
     void SetTransform(TransformKind kind, const Matrix& matrix) override;
-    VertexBuffer* CreateVertexBuffer(uint32_t bytes, VertexFormat format) override;
+    VertexBuffer* CreateVertexBuffer(uint32_t bytes) override;
     void SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes, uint32_t stride) override;
     void SetVertexFormat(VertexFormat format) override;
     void SetTexture(Texture* texture) override;

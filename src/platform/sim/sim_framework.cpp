@@ -11,9 +11,6 @@
 
 namespace {
 
-// The adapter and back-buffer formats offered: X8R8G8B8 (22), then A8R8G8B8 (21) behind it.
-constexpr DeviceCandidate Candidates[] = {{22, 22, false}, {22, 21, false}};
-
 struct FrameworkState {
     sim::FrameworkRecord record;
     std::unique_ptr<RecordingDevice> device;
@@ -52,16 +49,6 @@ void DestroyDevice() {
     state.lost = false;
 }
 
-bool ChooseCandidate(DeviceFormatAcceptor accept) {
-    for (const DeviceCandidate& candidate : Candidates) {
-        if (accept == nullptr || accept(candidate)) {
-            State().record.chosenCandidate = candidate;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ResetCallbackAccepts() {
     const DeviceResetCallback reset = RegisteredCallbacks().deviceReset;
     return reset == nullptr || reset(*State().device, BackBuffer());
@@ -86,9 +73,8 @@ void InitFramework() {
     State().startTime = Milliseconds();
 }
 
-void SetCursorInFullScreen(bool shown, bool clipped) {
+void SetCursorInFullScreen(bool shown) {
     State().record.cursorShown = shown;
-    State().record.cursorClipped = clipped;
 }
 
 bool CreateGameWindow(const char* title) {
@@ -96,25 +82,15 @@ bool CreateGameWindow(const char* title) {
     return true;
 }
 
-bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor accept,
-                            DeviceSettingsAdjuster adjust) {
+bool CreateFullScreenDevice(int32_t width, int32_t height) {
     FrameworkState& state = State();
     DestroyDevice();
-    if (!ChooseCandidate(accept)) {
-        ShowError("found no graphics device setting the game accepts");
-        return false;
-    }
-    DeviceSettings settings{width, height, false, 0};
-    if (adjust != nullptr && !adjust(settings)) {
-        ShowError("the game refused the device settings");
-        return false;
-    }
-    if (settings.width <= 0 || settings.height <= 0) {
+    if (width <= 0 || height <= 0) {
         ShowError("cannot make a device of no size");
         return false;
     }
-    state.record.settings = settings;
-    state.device = std::make_unique<RecordingDevice>(settings.width, settings.height);
+    state.record.backBuffer = BackBufferDesc{width, height};
+    state.device = std::make_unique<RecordingDevice>(width, height);
     state.device->SetForwardDevice(state.forwardTo);
     state.device->KeepLastFrameOnly(state.keepLastFrameOnly);
 
@@ -131,10 +107,6 @@ bool CreateFullScreenDevice(int32_t width, int32_t height, DeviceFormatAcceptor 
         return false;
     }
     ++state.record.devicesCreated;
-    return true;
-}
-
-bool CanBlendTextureFormat(const DeviceCandidate&) {
     return true;
 }
 
@@ -164,9 +136,6 @@ Device* CurrentDevice() {
 }
 float FramesPerSecond() {
     return State().framesPerSecond;
-}
-int32_t MultisampleCount() {
-    return State().device ? State().record.settings.multisampleCount : 0;
 }
 
 // Like the real framework, a run in which it had to show an error does not end with success.

@@ -1,7 +1,7 @@
 // Control and inspection of the simulated framework, for the replay tool and the tests.
 //
-// The simulated framework makes a RecordingDevice for the game, calls the game's callbacks as
-// the real framework does, and never waits: where the real one pauses 50 ms before a frame
+// The simulated framework makes a RecordingDevice for the game, calls the game's callbacks in
+// the order the SDL framework does, and never waits: where that one pauses 50 ms before a frame
 // (application inactive, device lost), this one counts the pause and leaves the clock alone.
 #pragma once
 
@@ -15,11 +15,10 @@ namespace sim {
 
 struct FrameworkRecord {
     bool initialised = false;
-    bool cursorShown = true, cursorClipped = false;  // as the game last set them
-    std::string windowTitle;                         // empty until a window is made
-    int32_t devicesCreated = 0;                      // creations that succeeded
-    DeviceCandidate chosenCandidate;                 // the setting the game accepted last
-    DeviceSettings settings;  // of the last device, as the game adjusted them
+    bool cursorShown = true;     // in full screen, as the game last set it
+    std::string windowTitle;     // empty until a window is made
+    int32_t devicesCreated = 0;  // creations that succeeded
+    BackBufferDesc backBuffer;   // of the last device
     int32_t framesRendered = 0;
     int32_t waits = 0;         // the 50 ms pauses the real framework would have made
     int32_t deviceResets = 0;  // restorations of a lost device that succeeded
