@@ -6,8 +6,9 @@
 // The objects keep their fields public: only this file sees them, and the device reads them.
 class RecordingBuffer final : public VertexBuffer {
   public:
-    RecordingBuffer(RecordingDevice& device, uint32_t id, uint32_t byteCount, VertexBuffer* inner)
-        : device(device), id(id), bytes(byteCount), inner(inner) {}
+    RecordingBuffer(RecordingDevice& owner, uint32_t objectId, uint32_t byteCount,
+                    VertexBuffer* innerBuffer)
+        : device(owner), id(objectId), bytes(byteCount), inner(innerBuffer) {}
     ~RecordingBuffer() override { ReleaseObject(inner); }
 
     void* Lock() override {
@@ -36,8 +37,9 @@ class RecordingBuffer final : public VertexBuffer {
 
 class RecordingTexture final : public Texture {
   public:
-    RecordingTexture(RecordingDevice& device, uint32_t id, const DdsImage& image, Texture* inner)
-        : device(device), id(id), image(image), inner(inner) {}
+    RecordingTexture(RecordingDevice& owner, uint32_t objectId, const DdsImage& picture,
+                     Texture* innerTexture)
+        : device(owner), id(objectId), image(picture), inner(innerTexture) {}
     ~RecordingTexture() override { ReleaseObject(inner); }
 
     void Release() override {
@@ -53,8 +55,9 @@ class RecordingTexture final : public Texture {
 
 class RecordingFont final : public Font {
   public:
-    RecordingFont(RecordingDevice& device, uint32_t id, const FontDesc& desc, Font* inner)
-        : device(device), id(id), desc(desc), inner(inner) {}
+    RecordingFont(RecordingDevice& owner, uint32_t objectId, const FontDesc& description,
+                  Font* innerFont)
+        : device(owner), id(objectId), desc(description), inner(innerFont) {}
     ~RecordingFont() override { ReleaseObject(inner); }
 
     // A negative length means the text runs to its terminating zero.
