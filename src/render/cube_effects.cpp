@@ -48,11 +48,8 @@ void SetFieldCamera(Device& device) {
 
 void SetClearingCellTransform(Device& device, float axisX) {
     const float angle = static_cast<float>(MillisecondsSinceEffectStart() * -1.0 / 300);
-    // An edge at x = 0 (a view under 32 pixels wide) gives the axis no direction: turn about +x,
-    // as every cube with a positive edge does.
-    const glm::vec3 axis =
-        axisX != 0.0f ? glm::vec3{axisX, 0.0f, 0.0f} : glm::vec3{1.0f, 0.0f, 0.0f};
-    device.SetTransform(TransformKind::World, MatrixRotationAxis(axis, angle));
+    device.SetTransform(TransformKind::World,
+                        MatrixRotationAxis(glm::vec3{axisX, 0.0f, 0.0f}, angle));
 }
 
 void SetDrillSpinTransform(Device& device, float x, float y, float z) {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "render/batch_order.h"
+#include "render/field_frame.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "view/screen_layout.h"
@@ -12,9 +13,9 @@ namespace {
 // largest x, which the camera shows at the left.
 void AppendFieldCell(int32_t row, int32_t column, uint32_t colour) {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    AppendFieldBox(static_cast<float>(l.FieldWidth) - l.CellWidth * static_cast<float>(column),
-                   static_cast<float>(l.FieldHeight) - l.CellHeight * static_cast<float>(row), 0.0f,
-                   l.CellWidth, l.CellHeight, l.CellWidth, colour);
+    AppendFieldBox(FieldFrameWidth() - l.CellWidth * static_cast<float>(column),
+                   FieldFrameHeight() - l.CellHeight * static_cast<float>(row), 0.0f, l.CellWidth,
+                   l.CellHeight, l.CellWidth, colour);
 }
 
 void BuildFieldBatch() {

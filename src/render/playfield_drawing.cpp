@@ -5,6 +5,7 @@
 #include "render/batch_order.h"
 #include "render/batch_walk.h"
 #include "render/cube_drawing.h"
+#include "render/field_frame.h"
 #include "render/screen_text.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
@@ -47,8 +48,8 @@ void DrawFallingPieceCube(Device& device, BatchWalk& walk, int32_t r, int32_t c)
     const ScreenLayoutMetrics& l = ScreenLayout;
     const Piece& piece = GameState.CurrentPiece;
     SetFieldCamera(device);
-    const float x = static_cast<float>(l.FieldWidth - l.CellWidth * (piece.Column + c + 0.5));
-    const float y = static_cast<float>(l.FieldHeight - l.CellHeight * (piece.Row + r + 0.5));
+    const float x = static_cast<float>(FieldFrameWidth() - l.CellWidth * (piece.Column + c + 0.5));
+    const float y = static_cast<float>(FieldFrameHeight() - l.CellHeight * (piece.Row + r + 0.5));
     if (piece.PieceKind == Drill) {
         SetDrillSpinTransform(device, x, y, static_cast<float>(l.CellWidth * 0.5));
     } else if (piece.PieceKind == ColourBomb) {
@@ -62,8 +63,8 @@ void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row,
     const ScreenLayoutMetrics& l = ScreenLayout;
     SetFieldCamera(device);
     if (IsClearing(flags, row, column)) {
-        SetClearingCellTransform(
-            device, static_cast<float>(l.FieldWidth) - l.CellWidth * static_cast<float>(column));
+        SetClearingCellTransform(device,
+                                 FieldFrameWidth() - l.CellWidth * static_cast<float>(column));
     }
     DrawBoxFaces(device, walk, LetterTextures[GameState.Playfield.CellLetter[row][column]],
                  OverlayTexture);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "render/field_frame.h"
 #include "render/screens.h"
 #include "view/screen_layout.h"
 #include "view/view_placement.h"
@@ -72,8 +73,8 @@ void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32
 }
 
 void AppendFieldBackground() {
-    const float width = static_cast<float>(ScreenLayout.FieldWidth);
-    const float height = static_cast<float>(ScreenLayout.FieldHeight);
+    const float width = FieldFrameWidth();
+    const float height = FieldFrameHeight();
     WriteBoxFaces(&FieldCubeVertices[FieldVertexCount],
                   EdgesOfBox(width, height, 0.0f, width, height, 0.0f), 1, 0xFFFFFFFFu);
     FieldVertexCount += VerticesPerFace;

@@ -75,8 +75,8 @@ inline constexpr uint32_t ScreenVertexStride = sizeof(ScreenVertex);
 void AppendPreviewCube(float x, float y, float z, float w, float h, float d, uint32_t colour);
 // The same box into the field batch.
 void AppendFieldBox(float x, float y, float z, float w, float h, float d, uint32_t colour);
-// The field batch's background: one face at z = 0 over the field, x from 0 to FieldWidth and y
-// from 0 to FieldHeight, in opaque white.
+// The field batch's background: one face at z = 0 over the field, x from 0 to FieldFrameWidth and
+// y from 0 to FieldFrameHeight, in opaque white.
 void AppendFieldBackground();
 // Four vertices (x, y), (x + w, y), (x, y + h), (x + w, y + h), drawn as one strip, in `colour`
 // (which the texture is multiplied by), showing the texture from its top down to `textureBottom`.

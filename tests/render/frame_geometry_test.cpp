@@ -74,6 +74,35 @@ TEST_F(FrameGeometry, FullFieldWithNineCubePieceFillsTheBatchToItsLastBox) {
     EXPECT_EQ(last->colour, 0xFF333333u);
 }
 
+// The corner cells touch the background's corners: with a fractional cell the cubes neither
+// hang below the field nor poke past its right edge.
+TEST_F(FrameGeometry, CornerCellsMeetTheFieldsCornersAtEverySize) {
+    const struct {
+        int32_t width, height;
+        float fieldWidth, fieldHeight, cell;
+    } sizes[] = {{640, 480, 640, 480, 20},         {1024, 768, 1024, 768, 32},
+                 {1280, 1024, 1280, 960, 40},      {1280, 800, 1064, 798, 33.25f},
+                 {1680, 1050, 1400, 1050, 43.75f}, {1920, 1080, 1440, 1080, 45}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        UseDesktop(size.width, size.height);
+        PlayfieldPlanes& field = GameState.Playfield;
+        field.Occupied[0][0] = field.Occupied[23][31] = 1;
+        BuildFrameGeometry(Recorder());
+        ASSERT_EQ(FieldVertexCount, 4 + 2 * 24);
+        EXPECT_EQ(FieldCubeVertices[0].x, size.fieldWidth);
+        EXPECT_EQ(FieldCubeVertices[0].y, size.fieldHeight);
+        EXPECT_EQ(FieldCubeVertices[3].x, 0.0f);
+        EXPECT_EQ(FieldCubeVertices[3].y, 0.0f);
+        const float w = size.fieldWidth, h = size.fieldHeight, d = size.cell;
+        ExpectSpan(&FieldCubeVertices[4], {w - d, w, h - d, h, 0, d});
+        const BoxSpan last = SpanOf(&FieldCubeVertices[28]);
+        EXPECT_NEAR(last.x0, 0.0f, 1e-3f);
+        EXPECT_NEAR(last.y0, 0.0f, 1e-3f);
+        EXPECT_NEAR(last.x1, d, 1e-3f);
+    }
+}
+
 TEST_F(FrameGeometry, PreviewSlotsFollowEachOtherBoxByBox) {
     GameState.PreviewQueue.Slots[0] = PieceOf({{0, 0}, {1, 0}, {1, 1}});
     GameState.PreviewQueue.Slots[1] = PieceOf({{0, 1}, {1, 1}, {2, 1}, {2, 2}});

@@ -178,20 +178,26 @@ TEST_F(Playfield, ClearingTurnsOnlyMarkedCellsAndCellsOfFlaggedRows) {
     }
 }
 
-TEST_F(Playfield, ClearingCubeOnAZeroEdgeTurnsAboutTheXAxis) {
-    // A view 24 pixels wide: cells of 0.75 and a field of 0 whole cells, so column 0's larger
-    // x edge is 0 and column 1's is negative.
-    UseDesktop(24, 18);
-    GameState.GameFlags = Started | CellsClearing;
-    Occupy(0, 0, 0);
-    Occupy(0, 1, 0);
-    GameState.Playfield.CellMark[0][0] = GameState.Playfield.CellMark[0][1] = 3;
-    sim::SetClock(150);
-    DrawPass();
-    const auto cubes = Cubes();
-    ASSERT_EQ(cubes.size(), 2u);
-    ExpectMatrixNear(cubes[0].world, MatrixRotationAxis({1.0f, 0.0f, 0.0f}, -0.5f), 1e-6f);
-    ExpectMatrixNear(cubes[1].world, MatrixRotationAxis({-1.0f, 0.0f, 0.0f}, -0.5f), 1e-6f);
+TEST_F(Playfield, EveryClearingCubeTurnsTheSameWayWhateverTheCellsFraction) {
+    // Fractional cells: the last columns' edges lie past the whole-pixel field width (0 whole
+    // cells on a view 24 pixels wide), yet all of them are inside the drawn field.
+    for (const auto& [width, height] : {std::pair{24, 18}, std::pair{1680, 1050}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        UseDesktop(width, height);
+        Recorder().ClearLog();
+        GameState.GameFlags = Started | CellsClearing;
+        for (const int32_t column : {0, 1, 31}) {
+            Occupy(23, column, 0);
+            GameState.Playfield.CellMark[23][column] = 3;
+        }
+        sim::SetClock(150);
+        DrawPass();
+        const auto cubes = Cubes();
+        ASSERT_EQ(cubes.size(), 3u);
+        for (const CubeDraw& cube : cubes) {
+            ExpectMatrixNear(cube.world, MatrixRotationAxis({1.0f, 0.0f, 0.0f}, -0.5f), 1e-6f);
+        }
+    }
 }
 
 TEST_F(Playfield, DrillSpinsAboutItsCubesCentre) {
