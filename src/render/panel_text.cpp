@@ -7,12 +7,13 @@
 
 namespace {
 
-// The numbers on lines 2, 5, 8 and 11, beside the pictures of the game view's backdrop.
+// The numbers on lines 2, 5, 8, 11 and 14, under their labels in the game view's backdrop; the
+// level last, as the speed it tells of.
 std::string PanelStatsText() {
     using std::to_string;
     return "\n" + to_string(GameState.Score) + "\n\n\n" + to_string(GameState.RowsCleared) +
            "\n\n\n" + to_string(GameState.SquareClears) + "\n\n\n" +
-           to_string(GameState.PiecesPlaced);
+           to_string(GameState.PiecesPlaced) + "\n\n\n" + to_string(GameState.Level);
 }
 
 }  // namespace

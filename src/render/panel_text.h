@@ -1,4 +1,4 @@
-// The side panel's statistics: score, rows, squares and pieces.
+// The side panel's statistics: score, rows, squares, pieces and the level.
 #pragma once
 
 class Device;

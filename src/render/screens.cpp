@@ -19,6 +19,8 @@ std::optional<LocalDateTime> (*RecordDateHook)() = nullptr;
 
 namespace {
 
+constexpr const char* NoRecordLine = "No record yet";
+
 // The options screen shows one picture per option value, in the values' order.
 int32_t OptionsPictureSlot(int32_t optionValue) {
     return FirstOptionsPictureSlot + (optionValue - OptionMin);
@@ -78,8 +80,13 @@ void DrawBestScoreScreen(Device& device) {
     const ScreenPoint origin = ViewOrigin();
     const TextRect band{origin.x + viewWidth / 4, origin.y, origin.x + viewWidth - viewWidth / 4,
                         origin.y + ScreenLayout.ViewHeight};
-    const std::optional<LocalDateTime> written =
-        RecordDateHook != nullptr ? RecordDateHook() : std::nullopt;
-    if (written) DrawWhiteText(CourierFont, BestScoreDateLine(*written), band, TextVCenter);
+    // A game that scores nothing never writes the record, so 0 is the record nobody has set yet
+    // (the initial file, or none): its file's date is only when the game was installed.
+    if (BestScoreShown == 0) {
+        DrawWhiteText(CourierFont, NoRecordLine, band, TextVCenter);
+    } else if (const std::optional<LocalDateTime> written =
+                   RecordDateHook != nullptr ? RecordDateHook() : std::nullopt) {
+        DrawWhiteText(CourierFont, BestScoreDateLine(*written), band, TextVCenter);
+    }
     DrawWhiteText(ArialFont, std::to_string(BestScoreShown), band, TextRight | TextVCenter);
 }

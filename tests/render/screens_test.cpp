@@ -87,16 +87,17 @@ TEST_F(Screens, MenuShowsEachItemInItsSelectedOrPlainPicture) {
     }
 }
 
-TEST_F(Screens, PanelShowsTheFourCountersOnLinesTwoFiveEightAndEleven) {
-    const std::tuple<int32_t, int32_t, int32_t, int32_t, const char*> cases[] = {
-        {0, 0, 0, 0, "\n0\n\n\n0\n\n\n0\n\n\n0"},
-        {15230, 12, 3, 407, "\n15230\n\n\n12\n\n\n3\n\n\n407"},
+TEST_F(Screens, PanelShowsTheCountersAndTheLevelOnEveryThirdLine) {
+    const std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, const char*> cases[] = {
+        {0, 0, 0, 0, 0, "\n0\n\n\n0\n\n\n0\n\n\n0\n\n\n0"},
+        {15230, 12, 3, 407, 3, "\n15230\n\n\n12\n\n\n3\n\n\n407\n\n\n3"},
     };
-    for (const auto& [score, rows, squares, pieces, text] : cases) {
+    for (const auto& [score, rows, squares, pieces, level, text] : cases) {
         GameState.Score = score;
         GameState.RowsCleared = rows;
         GameState.SquareClears = squares;
         GameState.PiecesPlaced = pieces;
+        GameState.Level = level;
         Recorder().ClearLog();
         DrawPanelStats(Recorder());
         const auto texts = CallsOf<TextCall>(Log());
@@ -182,10 +183,23 @@ TEST_F(BestScoreScreen, DateOfTheRecordInTheZoneSetNowBesideTheScore) {
 }
 
 TEST_F(BestScoreScreen, RecordWithoutAReadableDateShowsTheScoreAlone) {
-    BestScoreShown = 0;
+    BestScoreShown = 1500;  // no file in the folder: no date to show
     DrawScreen(DrawBestScoreScreen);
     const auto texts = CallsOf<TextCall>(Log());
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->text, "0");
+    EXPECT_EQ(texts[0]->text, "1500");
     EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
+}
+
+TEST_F(BestScoreScreen, NoRecordYetTakesThePlaceOfTheInstallDate) {
+    WriteRecord(1207559103);  // the initial record's file, dated when it was copied
+    std::ofstream(BestScoreFile) << "0";
+    BestScoreShown = 0;
+    DrawScreen(DrawBestScoreScreen);
+    const auto texts = CallsOf<TextCall>(Log());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text, "No record yet");
+    EXPECT_EQ(texts[0]->fontId, Id(CourierFont));
+    EXPECT_EQ(texts[0]->format, TextVCenter);
+    EXPECT_EQ(texts[1]->text, "0");
 }

@@ -18,7 +18,7 @@ constexpr double Tenth = W / 10;
 constexpr double StripTop = H - Tenth;
 
 // The panel's text lines are ViewHeight x 24 / 1024 high from the top; the game writes the
-// four numbers on lines 2, 5, 8 and 11, and this picture labels them on the lines above.
+// five numbers on lines 2, 5, 8, 11 and 14, and this picture labels them on the lines above.
 constexpr double LineHeight = H * 24.0 / 1024;
 
 void DrawFieldSurround(cairo_t* cr) {
@@ -55,8 +55,8 @@ void DrawStatistics(cairo_t* cr) {
     cairo_set_source(cr, panel);
     cairo_fill(cr);
     cairo_pattern_destroy(panel);
-    constexpr const char* Labels[4] = {"Score", "Rows", "Squares", "Pieces"};
-    for (int i = 0; i < 4; ++i) {
+    constexpr const char* Labels[] = {"Score", "Rows", "Squares", "Pieces", "Level"};
+    for (int i = 0; i < 5; ++i) {
         double labelTop = LineHeight * (3 * i);
         // A dark well behind the number on the line below the label.
         RoundedRectangle(cr, 2, labelTop + LineHeight + 1, Tenth - 8, LineHeight - 2, 5);
