@@ -33,17 +33,24 @@ float CameraX() {
     return ScreenLayout.CameraHomeX + SwayOffset;
 }
 
-void SetFieldCamera(Device& device) {
+Matrix FieldViewMatrix() {
     const ScreenLayoutMetrics& l = ScreenLayout;
-    device.SetTransform(TransformKind::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
     // Level with the field's bottom edge, looking a little up at its middle.
     const glm::vec3 eye{CameraX(), 0.0f, l.CameraZ};
     const glm::vec3 target{static_cast<float>(l.ViewWidth * 0.5),
                            static_cast<float>(l.ViewHeight / 1.92), 0.0f};
-    device.SetTransform(TransformKind::View, MatrixLookAtLH(eye, target, {0.0f, 1.0f, 0.0f}));
-    device.SetTransform(
-        TransformKind::Projection,
-        MatrixPerspectiveFovLH(CameraFieldOfView, FieldAspect, CameraNearPlane, 2.0f * l.CameraZ));
+    return MatrixLookAtLH(eye, target, {0.0f, 1.0f, 0.0f});
+}
+
+Matrix FieldProjectionMatrix() {
+    return MatrixPerspectiveFovLH(CameraFieldOfView, FieldAspect, CameraNearPlane,
+                                  2.0f * ScreenLayout.CameraZ);
+}
+
+void SetFieldCamera(Device& device) {
+    device.SetTransform(TransformKind::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+    device.SetTransform(TransformKind::View, FieldViewMatrix());
+    device.SetTransform(TransformKind::Projection, FieldProjectionMatrix());
 }
 
 void SetClearingCellTransform(Device& device, float axisX) {

@@ -3,6 +3,7 @@
 
 #include "render/batch_order.h"
 #include "render/field_frame.h"
+#include "render/field_overlays.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "view/screen_layout.h"
@@ -94,10 +95,15 @@ bool BuildFrameGeometry(Device& device) {
     } else {
         BuildFieldBatch();
         BuildPreviewBatch();
+        BuildFieldOverlays();
+        // The overlays are few and change every frame: only what was built is copied.
+        const uint32_t overlayBytes =
+            static_cast<uint32_t>(FieldOverlayVertexCount()) * CubeVertexStride;
         if (!CopyIntoNewBuffer(device, FieldCubeVertices, sizeof(FieldCubeVertices),
                                FieldCubeBuffer) ||
             !CopyIntoNewBuffer(device, PreviewCubeVertices, sizeof(PreviewCubeVertices),
-                               PreviewCubeBuffer)) {
+                               PreviewCubeBuffer) ||
+            !CopyIntoNewBuffer(device, FieldOverlayVertices, overlayBytes, FieldOverlayBuffer)) {
             return false;
         }
     }
@@ -109,6 +115,7 @@ bool BuildFrameGeometry(Device& device) {
 
 void ReleaseFrameBuffers() {
     ReleaseObject(ScreenQuadBuffer);
+    ReleaseObject(FieldOverlayBuffer);
     ReleaseObject(PreviewCubeBuffer);
     ReleaseObject(FieldCubeBuffer);
 }

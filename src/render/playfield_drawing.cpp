@@ -4,8 +4,10 @@
 #include "platform/device.h"
 #include "render/batch_order.h"
 #include "render/batch_walk.h"
+#include "render/clear_points.h"
 #include "render/cube_drawing.h"
 #include "render/field_frame.h"
+#include "render/field_overlays.h"
 #include "render/screen_text.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
@@ -15,13 +17,20 @@
 namespace {
 
 constexpr const char* GameOverMessage = "Game over!\nPress 'R' to restart\nPress 'Esc' to quit";
+constexpr const char* NewBestGameOverMessage =
+    "Game over!\nNew best score!\nPress 'R' to restart\nPress 'Esc' to quit";
 constexpr const char* StartPrompt = "Press any key to start \n Morvek";
 constexpr const char* LeavePrompt = "\"Esc\" - end game\n\"P\" - continue playing";
 constexpr const char* PausedMessage = "Paused";
 
-// The message that hides the cubes in this state, or null while the game runs.
+bool SetNewBestScore() {
+    return RecordWhenGameEnded && GameState.Score > *RecordWhenGameEnded;
+}
+
+// The message of this state, or null while the game runs.
 const char* FieldMessage(uint32_t flags) {
-    if ((flags & GameOver) != 0) return GameOverMessage;
+    if ((flags & GameOver) != 0)
+        return SetNewBestScore() ? NewBestGameOverMessage : GameOverMessage;
     if ((flags & Started) == 0) return StartPrompt;
     if ((flags & Paused) != 0) return (flags & EscPrompt) != 0 ? LeavePrompt : PausedMessage;
     return nullptr;
@@ -70,7 +79,28 @@ void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row,
                  OverlayTexture);
 }
 
+// The cubes over a second pass of the background: with blending on, its translucent parts show
+// stronger behind the cubes than behind a message. The piece that found no room at game over
+// is left out: it stands inside the cubes it met.
+void DrawCubes(Device& device, uint32_t flags, bool withPiece) {
+    BindFieldBatch(device);
+    DrawBackgroundQuad(device);
+    BatchWalk walk{FirstFieldBoxVertex, FieldVertexCount};
+    ForEachFieldBox(
+        [&](int32_t r, int32_t c) {
+            if (withPiece) {
+                DrawFallingPieceCube(device, walk, r, c);
+            } else {
+                TakeBox(walk);
+            }
+        },
+        [&](int32_t row, int32_t column) { DrawFieldCell(device, walk, flags, row, column); });
+    FinishWalk(walk);
+}
+
 }  // namespace
+
+std::optional<int32_t> RecordWhenGameEnded;
 
 void DrawPlayfield(Device& device) {
     const uint32_t flags = GameState.GameFlags;
@@ -81,18 +111,19 @@ void DrawPlayfield(Device& device) {
         SetFieldCamera(device);
         DrawBackgroundQuad(device);
     }
+    // The final field stays in sight, dimmed, behind the game-over message.
+    if (haveBatch && (flags & GameOver) != 0) {
+        DrawCubes(device, flags, false);
+        DrawClearFlash(device);
+        DrawDimming(device);
+    }
     if (const char* message = FieldMessage(flags)) {
         DrawWhiteText(ArialFont, message, MessageTextRect, TextCenter);
         return;
     }
     if (!haveBatch) return;
-    // A second pass over the background while the game runs: with blending on, its translucent
-    // parts show stronger behind the cubes than behind a message.
-    BindFieldBatch(device);
-    DrawBackgroundQuad(device);
-    BatchWalk walk{FirstFieldBoxVertex, FieldVertexCount};
-    ForEachFieldBox(
-        [&](int32_t r, int32_t c) { DrawFallingPieceCube(device, walk, r, c); },
-        [&](int32_t row, int32_t column) { DrawFieldCell(device, walk, flags, row, column); });
-    FinishWalk(walk);
+    DrawCubes(device, flags, true);
+    DrawClearFlash(device);
+    DrawPieceOverlays(device);
+    DrawClearPoints();
 }

@@ -1,13 +1,24 @@
 // The playfield pass of the game view: the background, then a message or the cubes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "platform/matrix.h"
+
 class Device;
+
+// The best score as it stood when the game ended, set by the shell: the game-over message says
+// so when the game's score beat it. None when the record could not be read.
+extern std::optional<int32_t> RecordWhenGameEnded;
 
 // Draws from this frame's field batch, with the field viewport set and the depth cleared.
 void DrawPlayfield(Device& device);
 
 // World identity, and the view and projection of the swaying field camera.
 void SetFieldCamera(Device& device);
+Matrix FieldViewMatrix();
+Matrix FieldProjectionMatrix();
 // Where the field camera stands along x: its home, moved by the sway.
 float CameraX();
 

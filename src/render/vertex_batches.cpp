@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "render/clear_points.h"
 #include "render/field_frame.h"
+#include "render/field_overlays.h"
+#include "render/playfield_drawing.h"
 #include "render/screens.h"
 #include "view/screen_layout.h"
 #include "view/view_placement.h"
@@ -127,5 +130,8 @@ void ResetRenderToStart() {
     FieldCubeBuffer = nullptr;
     PreviewCubeBuffer = nullptr;
     ScreenQuadBuffer = nullptr;
+    ResetFieldOverlaysToStart();
+    ResetClearPointsToStart();
+    RecordWhenGameEnded.reset();
     RecordDateHook = nullptr;
 }

@@ -101,7 +101,8 @@ void BuildMenuQuads();
 // could not be made or locked; the buffers made so far stay held until the end of the frame.
 bool BuildFrameGeometry(Device& device);
 
-// Releases the screen, preview and field buffers, in this order, each only if held.
+// Releases the screen, field overlay, preview and field buffers, in this order (the reverse of
+// their making), each only if held.
 void ReleaseFrameBuffers();
 
 // The drawing back to its state at program start: staging arrays at zero, nothing built, no

@@ -8,9 +8,12 @@
 #include "platform/clock.h"
 #include "platform/framework.h"
 #include "platform/messages.h"
+#include "render/clear_points.h"
 #include "render/frame_composition.h"
+#include "render/playfield_drawing.h"
 #include "render/screens.h"
 #include "render/vertex_batches.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
@@ -22,6 +25,14 @@
 #include "view/texture_loader.h"
 
 namespace {
+
+// What happens in play, to the floors that show it.
+void OnGameEvent(const GameEvent& event) {
+    NoteClearPoints(event);
+    // Before the game-over passes update the record, so the game-over message can tell whether
+    // this game beat it.
+    if (event.kind == GameEventKind::GameEnded) RecordWhenGameEnded = RecordToBeat();
+}
 
 void Start(std::optional<uint32_t> seed) {
     ResetProgramToStart();
@@ -40,6 +51,7 @@ void Start(std::optional<uint32_t> seed) {
     MenuBranchOfFastDrop = MenuFastDropTick;
     UpdateBestScoreHook = UpdateBestScore;
     RecordDateHook = BestScoreDate;
+    GameEventHook = OnGameEvent;
 
     std::srand(seed.value_or(Milliseconds()));
     GameState.BackgroundIndex = std::rand() % 3;

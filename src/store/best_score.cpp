@@ -69,6 +69,20 @@ void UpdateBestScore(int32_t score) {
     UpdateProblemsSaid.clear();
 }
 
+std::optional<int32_t> RecordToBeat() {
+    std::string text, error;
+    int32_t stored = 0;
+    switch (ReadTextFileStart(BestScoreFile, text, error)) {
+        case TextFileRead::Failed:
+            return std::nullopt;
+        case TextFileRead::Missing:
+            return 0;
+        case TextFileRead::Read:
+            return ParseStoredNumber(text.c_str(), stored) ? stored : 0;
+    }
+    return std::nullopt;
+}
+
 void ReadBestScore(int32_t& shown) {
     std::string text, error;
     switch (ReadTextFileStart(BestScoreFile, text, error)) {

@@ -1,6 +1,7 @@
 // The frame's batches: which boxes in which order, where they lie, and the buffers they fill.
 #include <cstring>
 
+#include "render/field_overlays.h"
 #include "render/render_fixture.h"
 
 namespace {
@@ -150,19 +151,22 @@ TEST_F(FrameGeometry, PreviewPieceIsCentredByItsEmptyColumnsAndRows) {
     }
 }
 
-TEST_F(FrameGeometry, GameFrameCopiesWholeStagingArraysIntoThreeBuffers) {
+TEST_F(FrameGeometry, GameFrameCopiesWholeCubeArraysAndTheOverlaysBuilt) {
     BuildFrameGeometry(Recorder());
     const auto created = CallsOf<CreateObjectCall>(Log());
-    ASSERT_EQ(created.size(), 3u);
+    ASSERT_EQ(created.size(), 4u);
     struct Expected {
         VertexBuffer* buffer;
         const void* staging;
         size_t bytes;
     };
-    const Expected expected[3] = {{FieldCubeBuffer, FieldCubeVertices, 447696},
+    const size_t overlayBytes = static_cast<size_t>(FieldOverlayVertexCount()) * 24;
+    ASSERT_GT(overlayBytes, 0u);
+    const Expected expected[4] = {{FieldCubeBuffer, FieldCubeVertices, 447696},
                                   {PreviewCubeBuffer, PreviewCubeVertices, 51840},
+                                  {FieldOverlayBuffer, FieldOverlayVertices, overlayBytes},
                                   {ScreenQuadBuffer, ScreenQuadVertices, 784}};
-    for (int32_t i = 0; i < 3; ++i) {
+    for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(created[i]->id, RecordingDevice::IdOf(expected[i].buffer)) << "buffer " << i;
         const std::vector<uint8_t>* bytes = Recorder().BufferBytes(created[i]->id);
         ASSERT_NE(bytes, nullptr);
@@ -185,6 +189,7 @@ TEST_F(FrameGeometry, MenuFrameBuildsNoCubeAndOnlyTheScreenQuads) {
     EXPECT_EQ(CallsOf<CreateObjectCall>(Log()).size(), 1u);
     EXPECT_EQ(FieldCubeBuffer, nullptr);
     EXPECT_EQ(PreviewCubeBuffer, nullptr);
+    EXPECT_EQ(FieldOverlayBuffer, nullptr);
     ASSERT_NE(ScreenQuadBuffer, nullptr);
     EXPECT_EQ(Recorder().BufferBytes(RecordingDevice::IdOf(ScreenQuadBuffer))->size(), 784u);
 }

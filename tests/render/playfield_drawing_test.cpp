@@ -2,9 +2,14 @@
 // and the moving cubes.
 #include "render/playfield_drawing.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "render/cube_draws.h"
+#include "render/field_overlays.h"
 #include "render/render_fixture.h"
 #include "rules/game_timers.h"
+#include "rules/player_settings.h"
 
 namespace {
 
@@ -13,17 +18,32 @@ class Playfield : public RenderTest {
     // Builds the frame's batches and records the playfield pass alone.
     void DrawPass() {
         BuildFrameGeometry(Recorder());
+        fieldBatchId_ = RecordingDevice::IdOf(FieldCubeBuffer);
+        overlayBatchId_ = RecordingDevice::IdOf(FieldOverlayBuffer);
         Recorder().ClearLog();
         DrawPlayfield(Recorder());
     }
 
-    std::vector<CubeDraw> Cubes() { return CubeDrawsOf(Log(), 2); }
+    // The boxes drawn from the field batch after its background's two passes; the overlays
+    // drawn over them come from a batch of their own.
+    std::vector<CubeDraw> Cubes() { return CubeDrawsOf(DrawsFrom(fieldBatchId_), 2); }
+    std::vector<DeviceCall> OverlayDraws() { return DrawsFrom(overlayBatchId_); }
+
+    std::vector<DeviceCall> DrawsFrom(uint32_t bufferId) {
+        std::vector<DeviceCall> draws;
+        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
+            if (draw->bufferId == bufferId) draws.emplace_back(*draw);
+        }
+        return draws;
+    }
 
     void PlacePiece(const Piece& piece, int32_t row, int32_t column) {
         GameState.CurrentPiece = piece;
         GameState.CurrentPiece.Row = row;
         GameState.CurrentPiece.Column = column;
     }
+
+    uint32_t fieldBatchId_ = 0, overlayBatchId_ = 0;
 
     void Occupy(int32_t row, int32_t column, int32_t letter) {
         GameState.Playfield.Occupied[row][column] = 1;
@@ -38,10 +58,8 @@ struct MessageCase {
 
 }  // namespace
 
-TEST_F(Playfield, MessageStatesShowTheBackgroundAndTheTextOnly) {
+TEST_F(Playfield, MessageStatesHideTheField) {
     const MessageCase cases[] = {
-        {GameOver | Started | Paused | EscPrompt | RowsClearing,
-         "Game over!\nPress 'R' to restart\nPress 'Esc' to quit"},
         {0, "Press any key to start \n Morvek"},
         {Paused | EscPrompt, "Press any key to start \n Morvek"},
         {Started | Paused, "Paused"},
@@ -57,7 +75,8 @@ TEST_F(Playfield, MessageStatesShowTheBackgroundAndTheTextOnly) {
         DrawPass();
         ReleaseFrameBuffers();
         SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
-        const auto draws = CallsOf<DrawCall>(Log());
+        const std::vector<DeviceCall> fieldDraws = DrawsFrom(fieldBatchId_);
+        const auto draws = CallsOf<DrawCall>(fieldDraws);
         const auto texts = CallsOf<TextCall>(Log());
         ASSERT_GE(draws.size(), 1u);
         for (size_t i = 0; i < (c.message ? 1u : 2u); ++i) {
@@ -67,9 +86,11 @@ TEST_F(Playfield, MessageStatesShowTheBackgroundAndTheTextOnly) {
         if (c.message == nullptr) {
             EXPECT_TRUE(texts.empty());
             EXPECT_EQ(draws.size(), 2u + 3 * 6);
+            EXPECT_FALSE(OverlayDraws().empty()) << "the falling piece's outline";
             continue;
         }
         EXPECT_EQ(draws.size(), 1u);
+        EXPECT_TRUE(OverlayDraws().empty());
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0]->text, c.message);
         EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
@@ -259,4 +280,182 @@ TEST_F(Playfield, APassOutOfStepWithItsBuildStopsADebugBuild) {
     GameState.Playfield.Occupied[0][0] = 0;
     EXPECT_DEBUG_DEATH(DrawPlayfield(Recorder()), "ends short of what was built");
     ReleaseFrameBuffers();
+}
+
+namespace {
+
+// The corners of one overlay quad, and where its draw put it.
+struct OverlayQuad {
+    std::vector<CubeVertex> corners;
+    Matrix world;
+    float Left() const { return std::min(corners[1].x, corners[0].x); }
+    float Right() const { return std::max(corners[1].x, corners[0].x); }
+    float Bottom() const { return std::min(corners[2].y, corners[0].y); }
+    float Top() const { return std::max(corners[2].y, corners[0].y); }
+};
+
+class Overlays : public Playfield {
+  protected:
+    std::vector<OverlayQuad> Quads() {
+        std::vector<OverlayQuad> quads;
+        const std::vector<DeviceCall> draws = OverlayDraws();
+        for (const DrawCall* draw : CallsOf<DrawCall>(draws)) {
+            EXPECT_EQ(draw->textureId, 0u) << "overlays are untextured";
+            quads.push_back({VerticesOf<CubeVertex>(*draw), draw->world});
+            EXPECT_EQ(quads.back().corners.size(), 4u);
+        }
+        return quads;
+    }
+};
+
+}  // namespace
+
+TEST_F(Overlays, GameOverKeepsTheFinalFieldDimmedBehindItsMessage) {
+    const struct {
+        std::optional<int32_t> record;
+        int32_t score;
+        const char* message;
+    } cases[] = {
+        {std::nullopt, 900, "Game over!\nPress 'R' to restart\nPress 'Esc' to quit"},
+        {1000, 900, "Game over!\nPress 'R' to restart\nPress 'Esc' to quit"},
+        {900, 900, "Game over!\nPress 'R' to restart\nPress 'Esc' to quit"},
+        {0, 900, "Game over!\nNew best score!\nPress 'R' to restart\nPress 'Esc' to quit"},
+        {899, 900, "Game over!\nNew best score!\nPress 'R' to restart\nPress 'Esc' to quit"},
+    };
+    PlacePiece(PieceOf({{0, 0}, {0, 1}}), 22, 0);  // the piece that found no room
+    Occupy(23, 0, 1);
+    Occupy(22, 0, 4);
+    for (const auto& c : cases) {
+        GameState.GameFlags = GameOver | Started;
+        GameState.Score = c.score;
+        RecordWhenGameEnded = c.record;
+        DrawPass();
+        // The cells, not the piece inside them: two background passes and two boxes.
+        const auto cubes = Cubes();
+        ExpectCubes(cubes, {{52, Id(LetterTextures[4]), Id(OverlayTexture)},
+                            {76, Id(LetterTextures[1]), Id(OverlayTexture)}});
+        const auto quads = Quads();
+        ASSERT_EQ(quads.size(), 1u);
+        const OverlayQuad& dim = quads[0];
+        EXPECT_EQ(dim.world, MatrixIdentity());
+        EXPECT_EQ(dim.Left(), -1.0f);
+        EXPECT_EQ(dim.Right(), 1.0f);
+        EXPECT_EQ(dim.Bottom(), -1.0f);
+        EXPECT_EQ(dim.Top(), 1.0f);
+        EXPECT_GE(dim.corners[0].colour >> 24, 0x80u);
+        EXPECT_EQ(dim.corners[0].colour & 0xFFFFFFu, 0u);
+        // The message comes last, over the dimmed field.
+        ASSERT_FALSE(Log().empty());
+        const TextCall* text = std::get_if<TextCall>(&Log().back());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, c.message);
+        ReleaseFrameBuffers();
+    }
+}
+
+TEST_F(Overlays, OutlineFollowsThePiecesOuterEdgesInsideItsCubes) {
+    // An L of three cubes: (0, 0) over (1, 0), and (1, 1) beside it.
+    PlacePiece(PieceOf({{0, 0}, {1, 0}, {1, 1}}), 5, 10);
+    DrawPass();
+    const auto quads = Quads();
+    // Three edges of (0, 0), two of (1, 0), three of (1, 1).
+    ASSERT_EQ(quads.size(), 8u);
+    // Cell (row, column) spans x 1024 - 32 (column + 1) .. 1024 - 32 column.
+    const auto insideCell = [](const OverlayQuad& quad, int32_t row, int32_t column) {
+        const float x1 = 1024.0f - 32.0f * static_cast<float>(column);
+        const float y1 = 768.0f - 32.0f * static_cast<float>(row);
+        return quad.Left() >= x1 - 32.0f && quad.Right() <= x1 && quad.Bottom() >= y1 - 32.0f &&
+               quad.Top() <= y1;
+    };
+    float covered = 0.0f;
+    for (const OverlayQuad& quad : quads) {
+        EXPECT_TRUE(insideCell(quad, 5, 10) || insideCell(quad, 6, 10) || insideCell(quad, 6, 11));
+        EXPECT_GT(quad.corners[0].z, 32.0f) << "in front of the cubes' faces";
+        EXPECT_EQ(quad.world, MatrixIdentity());
+        const float width = quad.Right() - quad.Left(), height = quad.Top() - quad.Bottom();
+        EXPECT_LT(std::min(width, height), 32.0f * 0.2f) << "a thin rim, not a fill";
+        covered += std::max(width, height);
+    }
+    // The rim runs once along the L's outline, 8 cell edges long, shortened at its corners.
+    EXPECT_GT(covered, 32.0f * 7);
+    EXPECT_LE(covered, 32.0f * 8);
+}
+
+TEST_F(Overlays, LandingShadowIsASettingOffByDefault) {
+    PlacePiece(PieceOf({{0, 0}, {0, 1}}), 2, 5);
+    Occupy(10, 5, 0);  // under the piece's first cube: it lands on row 9
+    EXPECT_FALSE(PlayerSettings.LandingShadowShown);
+    DrawPass();
+    ReleaseFrameBuffers();
+    EXPECT_EQ(Quads().size(), 6u) << "the outline alone";
+
+    PlayerSettings.LandingShadowShown = true;
+    DrawPass();
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 2u + 6u + 6u);
+    // Drawn before the outline: the two cells of row 9 filled faintly in the piece's colour.
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(quads[i].Bottom(), 768.0f - 32.0f * 10);
+        EXPECT_EQ(quads[i].Top(), 768.0f - 32.0f * 9);
+        EXPECT_EQ(quads[i].Right(), 1024.0f - 32.0f * static_cast<float>(5 + i));
+        EXPECT_EQ(quads[i].corners[0].colour & 0xFFFFFFu, 0x0078E8u);
+        EXPECT_LT(quads[i].corners[0].colour >> 24, 0x80u);
+    }
+}
+
+TEST_F(Overlays, RowsToLandingStopsAtTheFirstCubeOrTheFloor) {
+    const struct {
+        const char* name;
+        int32_t kind, row;
+        bool blockBelow;
+        int32_t rows;
+    } cases[] = {
+        {"to the floor", Ordinary, 0, false, 23},
+        {"onto a cube at row 10", Ordinary, 0, true, 9},
+        {"resting on it", Ordinary, 9, true, 0},
+        {"a paint falls as ordinary pieces do", Paint, 0, true, 9},
+        {"a drill bores through", Drill, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        GameState.Playfield = {};
+        if (c.blockBelow) Occupy(10, 4, 0);
+        Piece piece = PieceOf({{0, 1}}, c.kind);
+        piece.Row = c.row;
+        piece.Column = 3;
+        EXPECT_EQ(RowsToLanding(piece), c.rows) << c.name;
+    }
+}
+
+TEST_F(Overlays, ClearingCubesFlashBrieflyAndTurnWithTheirFlash) {
+    Occupy(10, 4, 0);
+    Occupy(15, 2, 0);
+    Occupy(20, 9, 0);
+    GameState.Playfield.CellMark[10][4] = 3;
+    GameState.EffectStartTime = 5000;
+    PlacePiece(PieceOf({}), 0, 0);
+    const struct {
+        uint32_t clock, flags;
+        size_t quads;
+        uint32_t alpha;
+    } cases[] = {
+        {5000, Started | CellsClearing, 1, 204},
+        {5080, Started | CellsClearing, 1, 102},
+        {5000 + ClearFlashMs, Started | CellsClearing, 0, 0},
+        {5000, Started, 0, 0},
+        {5000, Started | Paused, 0, 0},
+    };
+    for (const auto& c : cases) {
+        sim::SetClock(c.clock);
+        GameState.GameFlags = c.flags;
+        DrawPass();
+        ReleaseFrameBuffers();
+        SCOPED_TRACE(testing::Message() << "at " << c.clock << ", flags 0x" << std::hex << c.flags);
+        const auto quads = Quads();
+        ASSERT_EQ(quads.size(), c.quads);
+        if (c.quads == 0) continue;
+        EXPECT_EQ(quads[0].Right(), 1024.0f - 32.0f * 4);
+        EXPECT_EQ(quads[0].Top(), 768.0f - 32.0f * 10);
+        EXPECT_NEAR(static_cast<double>(quads[0].corners[0].colour >> 24), c.alpha, 1.0);
+        EXPECT_EQ(quads[0].world, Cubes()[0].world) << "it turns as its cube does";
+    }
 }

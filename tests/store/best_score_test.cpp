@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,22 @@ TEST_F(BestScoreFileTest, TheReadShowsTheStoredNumberOrKeepsTheLastOne) {
     fs::remove(BestScoreFile);
     EXPECT_NE(Read().find("Data/highestscore.hs: "), std::string::npos);
     EXPECT_EQ(ShownScore, 1500);
+}
+
+TEST_F(BestScoreFileTest, TheRecordToBeatIsWhatTheUpdateComparesWith) {
+    EXPECT_EQ(RecordToBeat(), 0) << "no file";
+    const std::pair<const char*, std::optional<int32_t>> cases[] = {
+        {"1500\n", 1500}, {"0", 0}, {"garbage", 0}, {"", 0}};
+    for (const auto& [text, record] : cases) {
+        Write(BestScoreFile, text);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RecordToBeat(), record) << text;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the update says what is wrong";
+    }
+    // A file that cannot be read might hold any record: no game can be said to have beaten it.
+    fs::remove(BestScoreFile);
+    fs::create_directory(BestScoreFile);
+    EXPECT_EQ(RecordToBeat(), std::nullopt);
 }
 
 namespace {

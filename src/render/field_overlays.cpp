@@ -1,0 +1,223 @@
+// The overlays of the field pass: the piece's outline and landing shadow, the clear flash, the
+// dimming at game over.
+#include "render/field_overlays.h"
+
+#include <cstring>
+
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/matrix.h"
+#include "render/batch_order.h"
+#include "render/field_frame.h"
+#include "render/playfield_drawing.h"
+#include "rules/game_state.h"
+#include "rules/piece_frame.h"
+#include "rules/player_settings.h"
+#include "view/screen_layout.h"
+
+CubeVertex FieldOverlayVertices[FieldOverlayCapacity];
+FieldOverlayRuns FieldOverlays;
+VertexBuffer* FieldOverlayBuffer = nullptr;
+
+namespace {
+
+constexpr uint32_t OutlineColour = 0xE0FFFFFFu;
+constexpr uint32_t DimmingColour = 0xB0000000u;
+// Of the piece's own colour: a faint fill and a firmer rim where the piece would land.
+constexpr uint32_t ShadowFillAlpha = 0x48;
+constexpr uint32_t ShadowRimAlpha = 0xB0;
+constexpr float FlashPeakAlpha = 0.8f;
+
+// Line widths, as parts of a cell.
+constexpr float OutlineWidth = 0.1f;
+constexpr float ShadowRimWidth = 0.06f;
+
+int32_t OverlayVertexCount = 0;
+
+uint32_t WithAlpha(uint32_t argb, uint32_t alpha) {
+    return (alpha << 24) | (argb & 0x00FFFFFFu);
+}
+
+// Just in front of the cubes' faces toward the camera, so the quads cover them.
+float OverlayPlane() {
+    return ScreenLayout.CellWidth * 1.02f;
+}
+
+// One face-on quad from x0..x1, y0..y1, in the vertex order of a box's face 0.
+void AppendQuad(float x0, float y0, float x1, float y1, float z, uint32_t colour) {
+    if (OverlayVertexCount + VerticesPerFace > FieldOverlayCapacity) return;
+    CubeVertex* out = &FieldOverlayVertices[OverlayVertexCount];
+    out[0] = {x1, y1, z, colour, 0.0f, 0.0f};
+    out[1] = {x0, y1, z, colour, 1.0f, 0.0f};
+    out[2] = {x1, y0, z, colour, 0.0f, 1.0f};
+    out[3] = {x0, y0, z, colour, 1.0f, 1.0f};
+    OverlayVertexCount += VerticesPerFace;
+}
+
+// The front face of playfield cell (row, column), as the field batch builds it: column 0 at the
+// largest x, row 0 at the largest y.
+struct CellFace {
+    float x0, y0, x1, y1;
+};
+CellFace FaceOfCell(int32_t row, int32_t column) {
+    const ScreenLayoutMetrics& l = ScreenLayout;
+    const float x1 = FieldFrameWidth() - l.CellWidth * static_cast<float>(column);
+    const float y1 = FieldFrameHeight() - l.CellHeight * static_cast<float>(row);
+    return {x1 - l.CellWidth, y1 - l.CellHeight, x1, y1};
+}
+
+bool ShapeHas(const Piece& piece, int32_t r, int32_t c) {
+    return r >= 0 && r < FrameSize && c >= 0 && c < FrameSize && piece.Shape[r][c] == 1;
+}
+
+// A rim along the piece's outer edges only, inside its cubes, with the frame's top-left on
+// playfield cell (row, column). The side strips stop short of the top and bottom ones, so no
+// corner is covered twice.
+void AppendOutline(const Piece& piece, int32_t row, int32_t column, float widthOfCell,
+                   uint32_t colour) {
+    const float width = ScreenLayout.CellWidth * widthOfCell;
+    const float z = OverlayPlane();
+    ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
+        const CellFace face = FaceOfCell(row + r, column + c);
+        const bool top = !ShapeHas(piece, r - 1, c), bottom = !ShapeHas(piece, r + 1, c);
+        // Column c - 1 stands at the larger x, which the camera shows at the left.
+        const bool left = !ShapeHas(piece, r, c - 1), right = !ShapeHas(piece, r, c + 1);
+        if (top) AppendQuad(face.x0, face.y1 - width, face.x1, face.y1, z, colour);
+        if (bottom) AppendQuad(face.x0, face.y0, face.x1, face.y0 + width, z, colour);
+        const float sideTop = top ? face.y1 - width : face.y1;
+        const float sideBottom = bottom ? face.y0 + width : face.y0;
+        if (left) AppendQuad(face.x1 - width, sideBottom, face.x1, sideTop, z, colour);
+        if (right) AppendQuad(face.x0, sideBottom, face.x0 + width, sideTop, z, colour);
+    });
+}
+
+template <typename Append>
+OverlayRun BuildRun(Append append) {
+    const int32_t first = OverlayVertexCount;
+    append();
+    return {first, (OverlayVertexCount - first) / VerticesPerFace};
+}
+
+bool PieceShows(uint32_t flags) {
+    return (flags & (GameOver | Paused)) == 0 && (flags & Started) != 0;
+}
+
+void AppendLandingShadow() {
+    const Piece& piece = GameState.CurrentPiece;
+    const int32_t fall = RowsToLanding(piece);
+    if (fall == 0) return;
+    const float z = OverlayPlane();
+    ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
+        const CellFace face = FaceOfCell(piece.Row + fall + r, piece.Column + c);
+        AppendQuad(face.x0, face.y0, face.x1, face.y1, z, WithAlpha(piece.Colour, ShadowFillAlpha));
+    });
+    AppendOutline(piece, piece.Row + fall, piece.Column, ShadowRimWidth,
+                  WithAlpha(piece.Colour, ShadowRimAlpha));
+}
+
+bool IsClearingCell(uint32_t flags, int32_t row, int32_t column) {
+    const PlayfieldPlanes& field = GameState.Playfield;
+    if (field.Occupied[row][column] == 0) return false;
+    if ((flags & CellsClearing) != 0 && field.CellMark[row][column] != 0) return true;
+    return (flags & RowsClearing) != 0 && field.RowFull[row] != 0;
+}
+
+void AppendClearFlash(uint32_t flags) {
+    if ((flags & (CellsClearing | RowsClearing)) == 0) return;
+    const uint32_t elapsed = Milliseconds() - GameState.EffectStartTime;
+    if (elapsed >= ClearFlashMs) return;
+    const float strength = FlashPeakAlpha * (1.0f - static_cast<float>(elapsed) / ClearFlashMs);
+    const uint32_t colour = WithAlpha(0xFFFFFFFFu, static_cast<uint32_t>(strength * 255.0f));
+    const float z = OverlayPlane();
+    for (int32_t row = 0; row < FieldRows; ++row) {
+        for (int32_t column = 0; column < FieldColumns; ++column) {
+            if (!IsClearingCell(flags, row, column)) continue;
+            const CellFace face = FaceOfCell(row, column);
+            AppendQuad(face.x0, face.y0, face.x1, face.y1, z, colour);
+        }
+    }
+}
+
+void DrawRun(Device& device, const OverlayRun& run) {
+    device.SetTexture(nullptr);
+    for (int32_t quad = 0; quad < run.count; ++quad) {
+        device.DrawTriangleStrip(static_cast<uint32_t>(run.first + quad * VerticesPerFace), 2);
+    }
+}
+
+bool BindOverlays(Device& device) {
+    if (FieldOverlayBuffer == nullptr) return false;
+    device.SetStreamSource(FieldOverlayBuffer, 0, CubeVertexStride);
+    device.SetVertexFormat(VertexFormat::Cube);
+    return true;
+}
+
+}  // namespace
+
+int32_t RowsToLanding(const Piece& piece) {
+    if (!MovesLikeOrdinaryPiece(piece.PieceKind)) return 0;
+    const auto fits = [&](int32_t fall) {
+        bool free = true;
+        ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
+            const int32_t row = piece.Row + fall + r, column = piece.Column + c;
+            free = free && InsideField(row, column) && !HoldsCube(row, column);
+        });
+        return free;
+    };
+    int32_t fall = 0;
+    while (fall < FieldRows && fits(fall + 1)) ++fall;
+    return fall;
+}
+
+void BuildFieldOverlays() {
+    const uint32_t flags = GameState.GameFlags;
+    const Piece& piece = GameState.CurrentPiece;
+    OverlayVertexCount = 0;
+    const bool pieceShows = PieceShows(flags);
+    FieldOverlays.landingShadow = BuildRun([&] {
+        if (pieceShows && PlayerSettings.LandingShadowShown) AppendLandingShadow();
+    });
+    FieldOverlays.pieceOutline = BuildRun([&] {
+        if (pieceShows) AppendOutline(piece, piece.Row, piece.Column, OutlineWidth, OutlineColour);
+    });
+    FieldOverlays.clearFlash = BuildRun([&] {
+        if ((flags & Paused) == 0) AppendClearFlash(flags);
+    });
+    FieldOverlays.dimming =
+        BuildRun([] { AppendQuad(-1.0f, -1.0f, 1.0f, 1.0f, 0.0f, DimmingColour); });
+}
+
+void ResetFieldOverlaysToStart() {
+    std::memset(FieldOverlayVertices, 0, sizeof(FieldOverlayVertices));
+    OverlayVertexCount = 0;
+    FieldOverlays = {};
+    FieldOverlayBuffer = nullptr;
+}
+
+int32_t FieldOverlayVertexCount() {
+    return OverlayVertexCount;
+}
+
+void DrawPieceOverlays(Device& device) {
+    if (!BindOverlays(device)) return;
+    SetFieldCamera(device);
+    DrawRun(device, FieldOverlays.landingShadow);
+    DrawRun(device, FieldOverlays.pieceOutline);
+}
+
+void DrawClearFlash(Device& device) {
+    if (FieldOverlays.clearFlash.count == 0 || !BindOverlays(device)) return;
+    SetFieldCamera(device);
+    // The flash turns away with its cubes; every clearing cube turns the same way.
+    SetClearingCellTransform(device, FieldFrameWidth());
+    DrawRun(device, FieldOverlays.clearFlash);
+}
+
+void DrawDimming(Device& device) {
+    if (!BindOverlays(device)) return;
+    // Its corners are already in clip space, at the near plane.
+    device.SetTransform(TransformKind::World, MatrixIdentity());
+    device.SetTransform(TransformKind::View, MatrixIdentity());
+    device.SetTransform(TransformKind::Projection, MatrixIdentity());
+    DrawRun(device, FieldOverlays.dimming);
+}
