@@ -7,6 +7,7 @@
 #include "rules/menu_state.h"
 #include "rules/piece_generator.h"
 #include "rules/player_settings.h"
+#include "rules/sideways_repeat.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void ResetRulesToStart() {
     SwayDirection = 1;
     ResetMenuToStart();
     ResetPlayerSettingsToStart();
+    ResetSidewaysRepeatToStart();
     MenuBranchOfFastDrop = nullptr;
     UpdateBestScoreHook = nullptr;
     GameEventHook = nullptr;

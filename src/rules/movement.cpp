@@ -1,9 +1,7 @@
-// The collision tests, the quarter turn and the sideways auto-repeat.
+// The collision tests and the quarter turn.
 #include "rules/movement.h"
 
-#include "rules/drill.h"
 #include "rules/game_state.h"
-#include "rules/game_timers.h"
 #include "rules/piece_frame.h"
 #include "rules/playfield.h"
 
@@ -76,32 +74,5 @@ void RotatePiece() {
             }
         }
         return;
-    }
-}
-
-void RepeatLeftTimerProcedure() {
-    if (!PlayGate()) return;
-    const uint32_t flags = GameState.GameFlags;
-    const uint32_t held = GameState.InputFlags;
-    // With both arrows held neither side repeats.
-    if ((flags & MenuShown) != 0 || (held & RightHeld) != 0) return;
-    Piece& piece = GameState.CurrentPiece;
-    if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
-        if ((held & LeftHeld) != 0 && CanMoveLeft()) --piece.Column;
-    } else if (piece.PieceKind == Drill) {
-        DrillRepeatLeftStep();
-    }
-}
-
-void RepeatRightTimerProcedure() {
-    if (!PlayGate()) return;
-    const uint32_t flags = GameState.GameFlags;
-    const uint32_t held = GameState.InputFlags;
-    if ((flags & MenuShown) != 0 || (held & LeftHeld) != 0) return;
-    Piece& piece = GameState.CurrentPiece;
-    if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
-        if ((held & RightHeld) != 0 && CanMoveRight()) ++piece.Column;
-    } else if (piece.PieceKind == Drill) {
-        DrillRepeatRightStep();
     }
 }

@@ -9,6 +9,7 @@
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/movement.h"
+#include "rules/sideways_repeat.h"
 
 namespace {
 
@@ -52,34 +53,26 @@ bool PieceMayMove() {
     return !FlagSet(MenuShown) && !FlagSet(Paused);
 }
 
-// Left and Right: the held bit, the test and step of one move, and the repeat timer.
+// Left and Right: the held bit, the test and step of one move, and the start of the repeat.
 struct SidewaysKey {
     uint32_t heldBit;
     bool (*canMove)();
     int32_t step;
-    int32_t timerId;
-    int32_t baseIndex;
-    TimerProcedure repeat;
+    void (*startRepeat)();
 };
 
-const SidewaysKey LeftKey{.heldBit = LeftHeld,
-                          .canMove = CanMoveLeft,
-                          .step = -1,
-                          .timerId = RepeatLeftTimer,
-                          .baseIndex = RepeatLeftBase,
-                          .repeat = RepeatLeftTimerProcedure};
-const SidewaysKey RightKey{.heldBit = RightHeld,
-                           .canMove = CanMoveRight,
-                           .step = 1,
-                           .timerId = RepeatRightTimer,
-                           .baseIndex = RepeatRightBase,
-                           .repeat = RepeatRightTimerProcedure};
+const SidewaysKey LeftKey{
+    .heldBit = LeftHeld, .canMove = CanMoveLeft, .step = -1, .startRepeat = StartRepeatLeft};
+const SidewaysKey RightKey{
+    .heldBit = RightHeld, .canMove = CanMoveRight, .step = 1, .startRepeat = StartRepeatRight};
 
 // The first press moves at once; the repeat timer does the rest while the key is held.
 void PressSideways(const SidewaysKey& key) {
     if (!Held(key.heldBit)) {
-        if (PieceMayMove() && key.canMove()) GameState.CurrentPiece.Column += key.step;
-        ArmTimer(key.timerId, RepeatInterval(key.baseIndex), key.repeat);
+        if (PieceMayMove() && key.canMove()) {
+            GameState.CurrentPiece.Column += key.step;
+        }
+        key.startRepeat();
     }
     GameState.InputFlags |= key.heldBit;
 }

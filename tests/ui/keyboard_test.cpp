@@ -14,6 +14,7 @@
 #include "rules/game_timers.h"
 #include "rules/menu_state.h"
 #include "rules/movement.h"
+#include "rules/player_settings.h"
 #include "shell/entry.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(KeyboardTest, HoldingLeftMovesOnceThenLeavesTheRestToTheRepeatTimer) {
     EXPECT_EQ(GameState.CurrentPiece.Column, column_ - 1);
     EXPECT_EQ(GameState.InputFlags, LeftHeld);
     ASSERT_TRUE(Armed(RepeatLeftTimer));
-    EXPECT_EQ(Interval(RepeatLeftTimer), 50);
+    EXPECT_EQ(Interval(RepeatLeftTimer), PlayerSettings.KeyRepeatDelayMs) << "the first wait";
 
     // The platform's key repeats neither move nor restart the timer.
     const uint32_t generation = Generation(RepeatLeftTimer);
@@ -67,6 +68,7 @@ TEST_F(KeyboardTest, HoldingLeftMovesOnceThenLeavesTheRestToTheRepeatTimer) {
 }
 
 TEST_F(KeyboardTest, BothArrowsHeldRunBothRepeatTimers) {
+    PlayerSettings.KeyRepeatDelayMs = 0;
     GameState.Level = 21;
     OnKeyDown(KeyLeftArrow);
     OnKeyDown(KeyRightArrow);
