@@ -14,6 +14,7 @@ enum class MessageKind {
 struct Message {
     MessageKind kind = MessageKind::Quit;
     uint32_t key = 0;
+    bool repeat = false;  // a key-down that the keyboard's auto-repeat sent for a held key
     bool active = false;
     int32_t timerId = -1;
 };

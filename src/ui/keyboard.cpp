@@ -86,7 +86,11 @@ void OnWindowMessage(const Message& message) {
             if (!message.active) GameState.GameFlags |= Paused;
             break;
         case MessageKind::KeyDown:
-            OnKeyDown(message.key);
+            if (message.repeat) {
+                OnKeyRepeat(message.key);
+            } else {
+                OnKeyDown(message.key);
+            }
             break;
         case MessageKind::KeyUp:
             OnKeyUp(message.key);
@@ -132,6 +136,14 @@ void OnKeyDown(uint32_t key) {
         default:
             break;
     }
+}
+
+void OnKeyRepeat(uint32_t key) {
+    // Held, P would flicker the pause on and off at the keyboard's rate and end anywhere.
+    if (key == KeyP) {
+        return;
+    }
+    OnKeyDown(key);
 }
 
 void OnKeyUp(uint32_t key) {

@@ -7,6 +7,9 @@ struct Message;
 
 // Every window message comes here before the framework's own handling.
 void OnWindowMessage(const Message& message);
-// `key` is a virtual-key code (platform/keys.h).
+// `key` is a virtual-key code (platform/keys.h). OnKeyDown takes a fresh press, OnKeyRepeat a
+// key-down that the platform's auto-repeat sent for a held key: the same, but P toggles the pause
+// only on a fresh press.
 void OnKeyDown(uint32_t key);
+void OnKeyRepeat(uint32_t key);
 void OnKeyUp(uint32_t key);

@@ -91,6 +91,28 @@ case_key_repeat() {
     ((ups == 1)) || fail "$ups key-ups for one release"
 }
 
+# P held in a game pauses it once: the keyboard's repeats of P neither resume nor pause again.
+case_pause_hold() {
+    start_display 1024x768
+    start_game
+    choose_menu_item 0
+    await_state '[[ $screen == game ]]'
+    xset r on
+    xset r rate 200 25
+    xdotool keydown p
+    # The press and five repeats.
+    local _
+    for _ in 1 2 3 4 5 6; do await_report 'key-down 80'; done
+    xdotool keyup p
+    await_report 'key-up 80'
+    kill -TERM "$game_pid"
+    expect_exit 5 0
+    reported 'paused 1' || fail "holding P did not leave the game paused"
+    local pauses
+    pauses=$(times_reported 'screen paused')
+    ((pauses == 1)) || fail "the pause showed $pauses times while P was held"
+}
+
 # Focus going elsewhere reaches the game as deactivation, which pauses it.
 case_focus_loss() {
     start_display 1024x768

@@ -46,7 +46,7 @@ std::string Describe(const TranslatedEvent& translated) {
     std::snprintf(code, sizeof code, "%02X", message.key);
     switch (message.kind) {
         case MessageKind::KeyDown:
-            return std::string("down ") + code;
+            return std::string(message.repeat ? "repeat " : "down ") + code;
         case MessageKind::KeyUp:
             return std::string("up ") + code;
         case MessageKind::Activation:
@@ -106,12 +106,12 @@ TEST(KeyCodes, GameKeysLettersAndTheRest) {
     }
 }
 
-TEST(EventTranslation, HeldKeysRepeatAsKeyDownsAndEndWithOneKeyUp) {
-    EXPECT_EQ(
-        TranslateAll({Key(SDL_KEYDOWN, SDLK_LEFT), Key(SDL_KEYDOWN, SDLK_LEFT, 0, 1),
-                      Key(SDL_KEYDOWN, SDLK_LEFT, 0, 1), Key(SDL_KEYUP, SDLK_LEFT),
-                      Key(SDL_KEYDOWN, SDLK_F5), Key(SDL_KEYUP, SDLK_F5)}),
-        (std::vector<std::string>{"down 25", "down 25", "down 25", "up 25", "down FF", "up FF"}));
+TEST(EventTranslation, HeldKeysRepeatAsMarkedKeyDownsAndEndWithOneKeyUp) {
+    EXPECT_EQ(TranslateAll({Key(SDL_KEYDOWN, SDLK_LEFT), Key(SDL_KEYDOWN, SDLK_LEFT, 0, 1),
+                            Key(SDL_KEYDOWN, SDLK_LEFT, 0, 1), Key(SDL_KEYUP, SDLK_LEFT),
+                            Key(SDL_KEYDOWN, SDLK_F5), Key(SDL_KEYUP, SDLK_F5)}),
+              (std::vector<std::string>{"down 25", "repeat 25", "repeat 25", "up 25", "down FF",
+                                        "up FF"}));
 }
 
 TEST(EventTranslation, AltEnterBelongsToTheFramework) {
@@ -133,7 +133,7 @@ TEST(EventTranslation, AltEnterBelongsToTheFramework) {
         {"Enter held before Alt stays the game's, release included",
          {Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1),
           Key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)},
-         {"down 0D", "down 0D", "up 0D"}},
+         {"down 0D", "repeat 0D", "up 0D"}},
         {"other keys with Alt go to the game",
          {Key(SDL_KEYDOWN, SDLK_DOWN, KMOD_LALT), Key(SDL_KEYUP, SDLK_DOWN, KMOD_LALT)},
          {"down 28", "up 28"}},

@@ -16,6 +16,7 @@
 #include "rules/movement.h"
 #include "rules/player_settings.h"
 #include "shell/entry.h"
+#include "support/field_text.h"
 
 namespace {
 
@@ -210,6 +211,28 @@ TEST_F(KeyboardTest, KeyUpsClearTheirBitAndTheMenuLatch) {
     OnKeyUp(KeyEnter);
     OnKeyUp(KeyDownArrow);
     EXPECT_EQ(GameState.InputFlags, 0u);
+}
+
+TEST_F(KeyboardTest, HoldingPPausesOnceAndOtherKeysStillActOnTheirRepeats) {
+    Message message;
+    message.kind = MessageKind::KeyDown;
+    message.key = KeyP;
+    OnWindowMessage(message);
+    message.repeat = true;
+    for (int32_t repeat = 0; repeat < 5; ++repeat) OnWindowMessage(message);
+    EXPECT_EQ(GameState.GameFlags, Started | Paused);
+
+    message.repeat = false;
+    OnWindowMessage(message);
+    EXPECT_EQ(GameState.GameFlags, Started);
+
+    // Up turns again on each repeat, as the keyboard's repeat is the way to keep turning.
+    GameState.CurrentPiece = PieceFromText(5, 10, {"01.", "...", "..."});
+    message.key = KeyUpArrow;
+    OnWindowMessage(message);
+    message.repeat = true;
+    OnWindowMessage(message);
+    EXPECT_EQ(FrameText(GameState.CurrentPiece), (std::vector<std::string>{"...", "10.", "..."}));
 }
 
 TEST_F(KeyboardTest, LosingActivationOnlyPauses) {

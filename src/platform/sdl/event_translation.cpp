@@ -10,10 +10,11 @@ TranslatedEvent Deliver(const Message& message) {
     return {EventAction::Deliver, message};
 }
 
-TranslatedEvent KeyMessage(MessageKind kind, const SDL_Keysym& key) {
+TranslatedEvent KeyMessage(MessageKind kind, const SDL_KeyboardEvent& key) {
     Message message;
     message.kind = kind;
-    message.key = VirtualKeyOf(key);
+    message.key = VirtualKeyOf(key.keysym);
+    message.repeat = kind == MessageKind::KeyDown && key.repeat != 0;
     return Deliver(message);
 }
 
@@ -36,7 +37,7 @@ TranslatedEvent TranslateKeyDown(const SDL_KeyboardEvent& key, InputTracking& tr
             return {EventAction::ToggleFullScreen, {}};
         }
     }
-    return KeyMessage(MessageKind::KeyDown, key.keysym);
+    return KeyMessage(MessageKind::KeyDown, key);
 }
 
 TranslatedEvent TranslateKeyUp(const SDL_KeyboardEvent& key, InputTracking& tracking) {
@@ -44,7 +45,7 @@ TranslatedEvent TranslateKeyUp(const SDL_KeyboardEvent& key, InputTracking& trac
         tracking.altEnterDown = false;
         return {};
     }
-    return KeyMessage(MessageKind::KeyUp, key.keysym);
+    return KeyMessage(MessageKind::KeyUp, key);
 }
 
 TranslatedEvent TranslateWindowEvent(const SDL_WindowEvent& window, InputTracking& tracking) {
