@@ -75,6 +75,7 @@ void Start(std::optional<uint32_t> seed) {
 
 void ResetProgramToStart() {
     ResetRulesToStart();
+    ResetInputToStart();
     ResetBestScoreToStart();
     ResetViewToStart();
     ResetMusicToStart();

@@ -10,6 +10,7 @@
 #include "rules/menu_state.h"
 #include "rules/movement.h"
 #include "rules/sideways_repeat.h"
+#include "ui/menu.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ void OnWindowMessage(const Message& message) {
 }
 
 void OnKeyDown(uint32_t key) {
+    const uint32_t heldBefore = GameState.InputFlags;
+    const bool inMenu = FlagSet(MenuShown);
     UpdateScreenBits(key);
     switch (key) {
         case KeyEnter:
@@ -136,6 +139,9 @@ void OnKeyDown(uint32_t key) {
         default:
             break;
     }
+    if (inMenu) {
+        NoteMenuPresses(GameState.InputFlags & ~heldBefore);
+    }
 }
 
 void OnKeyRepeat(uint32_t key) {
@@ -169,4 +175,8 @@ void OnKeyUp(uint32_t key) {
         default:
             break;
     }
+}
+
+void ResetInputToStart() {
+    ResetMenuPressesToStart();
 }

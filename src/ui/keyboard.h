@@ -13,3 +13,6 @@ void OnWindowMessage(const Message& message);
 void OnKeyDown(uint32_t key);
 void OnKeyRepeat(uint32_t key);
 void OnKeyUp(uint32_t key);
+
+// What the keys remember between messages, back to program start; part of ResetProgramToStart.
+void ResetInputToStart();

@@ -10,8 +10,13 @@
 
 namespace {
 
-bool Held(uint32_t bit) {
-    return (GameState.InputFlags & bit) != 0;
+// Keys pressed in the menu since its last tick, as InputFlags bits. The tick reads them with the
+// held keys, so a tap let go before it acts once, as if held until then.
+uint32_t MenuPresses = 0;
+
+// `keys`: the InputFlags bits of the keys held at this tick or pressed since the last.
+bool Holds(uint32_t keys, uint32_t bit) {
+    return (keys & bit) != 0;
 }
 
 void ChooseItem(int32_t item) {
@@ -41,8 +46,8 @@ void MoveSelection(int32_t step) {
     MenuKeyLatch = 1;
 }
 
-void StepSelection() {
-    if (Held(EnterHeld)) {
+void StepSelection(uint32_t keys) {
+    if (Holds(keys, EnterHeld)) {
         for (int32_t item = 0; item < MenuItemCount; ++item) {
             if (MenuItemFlags[item] != 0) {
                 ChooseItem(item);
@@ -52,22 +57,32 @@ void StepSelection() {
         return;
     }
     // The latch lets the selection move once per press; a key-up in the menu frees it.
-    if (Held(UpHeld) && SelectedMenuItem - 1 >= 0 && MenuKeyLatch == 0) {
+    if (Holds(keys, UpHeld) && SelectedMenuItem - 1 >= 0 && MenuKeyLatch == 0) {
         MoveSelection(-1);
-    } else if (Held(DownHeld) && SelectedMenuItem + 1 < MenuItemCount && MenuKeyLatch == 0) {
+    } else if (Holds(keys, DownHeld) && SelectedMenuItem + 1 < MenuItemCount && MenuKeyLatch == 0) {
         MoveSelection(1);
     }
 }
 
 // No latch here: a held arrow steps the option on every tick up to its bound.
-void StepOption() {
-    if (Held(LeftHeld) && OptionValue - 1 >= OptionMin) --OptionValue;
-    if (Held(RightHeld) && OptionValue + 1 < OptionMax) ++OptionValue;
+void StepOption(uint32_t keys) {
+    if (Holds(keys, LeftHeld) && OptionValue - 1 >= OptionMin) --OptionValue;
+    if (Holds(keys, RightHeld) && OptionValue + 1 < OptionMax) ++OptionValue;
 }
 
 }  // namespace
 
+void NoteMenuPresses(uint32_t heldBits) {
+    MenuPresses |= heldBits;
+}
+
+void ResetMenuPressesToStart() {
+    MenuPresses = 0;
+}
+
 void MenuFastDropTick() {
-    if ((GameState.GameFlags & SubScreen) == 0) StepSelection();
-    if ((GameState.GameFlags & OptionsScreen) != 0) StepOption();
+    const uint32_t keys = GameState.InputFlags | MenuPresses;
+    MenuPresses = 0;
+    if ((GameState.GameFlags & SubScreen) == 0) StepSelection(keys);
+    if ((GameState.GameFlags & OptionsScreen) != 0) StepOption(keys);
 }

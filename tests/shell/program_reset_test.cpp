@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/background_music.h"
+#include "platform/keys.h"
 #include "platform/sim/recording_device.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
@@ -19,6 +20,7 @@
 #include "shell/entry.h"
 #include "store/best_score.h"
 #include "support/game_folder.h"
+#include "ui/keyboard.h"
 #include "ui/menu.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
@@ -66,6 +68,9 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     SelectedMenuItem = OptionsItem;
     OptionValue = OptionMin + 1;
     BestScoreShown = 77;
+    GameState.GameFlags |= MenuShown;
+    OnKeyDown(KeyDownArrow);
+    OnKeyUp(KeyDownArrow);  // a tap that waits for the menu's next tick
     MenuBranchOfFastDrop = MenuFastDropTick;
     UpdateBestScoreHook = UpdateBestScore;
     // View: a layout, textures, fonts and rectangles.
@@ -104,6 +109,8 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     EXPECT_EQ(OptionValue, OptionMin);
     EXPECT_EQ(BestScoreShown, 0);
     EXPECT_EQ(MenuBranchOfFastDrop, nullptr);
+    MenuFastDropTick();
+    EXPECT_EQ(SelectedMenuItem, NewGameItem) << "the tap was dropped with the rest";
     EXPECT_EQ(UpdateBestScoreHook, nullptr);
 
     EXPECT_EQ(ScreenLayout.ViewWidth, 0);

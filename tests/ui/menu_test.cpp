@@ -127,3 +127,42 @@ TEST_F(MenuTest, ChoosingOptionsStepsTheOptionOnTheSameTick) {
     EXPECT_EQ(GameState.GameFlags, MenuShown | OptionsScreen | SubScreen);
     EXPECT_EQ(OptionValue, 11);
 }
+
+TEST_F(MenuTest, AQuickTapBetweenTwoTicksActsOnceAtTheNextTick) {
+    OnKeyDown(KeyDownArrow);
+    OnKeyUp(KeyDownArrow);
+    MenuFastDropTick();
+    ExpectSelected(1);
+    MenuFastDropTick();
+    ExpectSelected(1);
+
+    // A tap of Enter chooses; one of Right on the options screen steps the value once.
+    MenuItemFlags[1] = 0;
+    MenuItemFlags[2] = 1;
+    SelectedMenuItem = 2;
+    OnKeyDown(KeyEnter);
+    OnKeyUp(KeyEnter);
+    MenuFastDropTick();
+    EXPECT_EQ(GameState.GameFlags, MenuShown | OptionsScreen | SubScreen);
+    OnKeyDown(KeyRightArrow);
+    OnKeyUp(KeyRightArrow);
+    MenuFastDropTick();
+    EXPECT_EQ(OptionValue, 11);
+    OnKeyDown(KeyLeftArrow);
+    OnKeyUp(KeyLeftArrow);
+    MenuFastDropTick();
+    MenuFastDropTick();
+    EXPECT_EQ(OptionValue, 10);
+}
+
+TEST_F(MenuTest, KeysPressedInPlayAreNotCarriedIntoTheMenu) {
+    GameState.GameFlags = Started;
+    OnKeyDown(KeyEnter);
+    OnKeyUp(KeyEnter);
+    OnKeyDown(KeyDownArrow);
+    OnKeyUp(KeyDownArrow);
+    GameState.GameFlags = MenuShown;
+    MenuFastDropTick();
+    EXPECT_EQ(GameState.GameFlags, MenuShown);
+    ExpectSelected(0);
+}
