@@ -221,7 +221,19 @@ case_refusals() {
     expect_refusal 1 "$in_the_way is in the way" env HOME="$home" "$launcher"
     [[ $(cat -- "$in_the_way") == mine ]] || fail "the launcher changed $in_the_way"
 
-    expect_refusal 2 'usage: morvek' env HOME="$home" "$launcher" --help
+    # Options go to the game as they are: it answers --help and --version and refuses the rest.
+    # None of them prepares the player's folder.
+    local option_home=$work/option-home
+    mkdir -- "$option_home"
+    expect_refusal 2 "morvek: unknown option '--fullscreen'" \
+        env HOME="$option_home" "$launcher" --fullscreen
+    local version built_version
+    version=$(env HOME="$option_home" "$launcher" --version) || fail "--version failed"
+    built_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
+    [[ $version == "morvek $built_version" ]] || fail "--version says '$version'"
+    env HOME="$option_home" "$launcher" --help | grep -qF -- '--version' ||
+        fail "--help does not list --version"
+    [[ -z $(ls -A "$option_home") ]] || fail "an option made the player's folder"
 }
 
 "case_${1//-/_}" "${@:2}"
