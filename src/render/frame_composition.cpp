@@ -33,15 +33,24 @@ void ClearViewport(Device& device, const Viewport& viewport) {
     device.Clear(true, OpaqueBlack, 1.0f);
 }
 
-// At the top right of the view area, in whatever viewport is set.
+// At the top right of the view area, in whatever viewport is set: two lines of 20/768 of the
+// view height from 10/768 down, taller than the Courier font at every size so that neither cuts
+// the other. No rate is shown until the framework has measured one: the loading screen's frame
+// comes before any.
 void DrawVersionAndFrameRate() {
+    const int32_t viewHeight = ScreenLayout.ViewHeight;
     const ScreenPoint origin = ViewOrigin();
-    const int32_t right = origin.x + ScreenLayout.ViewWidth;
-    DrawWhiteText(CourierFont, "v.1.01", TextRect{right - 200, origin.y + 10, right, origin.y + 30},
+    const int32_t right = origin.x + ScreenLayout.ViewWidth - viewHeight * 8 / 768;
+    const int32_t left = right - viewHeight * 200 / 768;
+    const int32_t top = origin.y + viewHeight * 10 / 768;
+    const int32_t line = viewHeight * 20 / 768;
+    DrawWhiteText(CourierFont, "v.1.01", TextRect{left, top, right, top + line},
                   TextRight | TextVCenter);
-    DrawWhiteText(CourierFont, FrameRateText(FramesPerSecond()),
-                  TextRect{right - 200, origin.y + 30, right, origin.y + 50},
-                  TextRight | TextVCenter);
+    const float framesPerSecond = FramesPerSecond();
+    if (framesPerSecond >= 1.0f) {
+        DrawWhiteText(CourierFont, FrameRateText(framesPerSecond),
+                      TextRect{left, top + line, right, top + 2 * line}, TextRight | TextVCenter);
+    }
 }
 
 void DrawViewBackdrop(Device& device) {

@@ -32,15 +32,18 @@ void Empty(Texture* (&slots)[N]) {
 }  // namespace
 
 void MakeFontsAndTextRects(Device& device) {
-    const int32_t screenWidth = DesktopWidth();
-    const int32_t screenHeight = DesktopHeight();
+    const ScreenLayoutMetrics& l = ScreenLayout;
     const ScreenPoint origin = ViewOrigin();
-    MessageTextRect = {origin.x + ScreenLayout.ViewTenth, origin.y + 100, screenWidth,
-                       screenHeight};
-    StatsTextRect = {origin.x, origin.y, origin.x + 400, screenHeight};
+    // The field's part of the view, so each message line stands centred over the field, from
+    // 100/768 of the view height down.
+    MessageTextRect = {origin.x + l.ViewTenth, origin.y + l.ViewHeight * 100 / 768,
+                       origin.x + l.ViewWidth, origin.y + l.ViewHeight - l.ViewTenth};
+    StatsTextRect = {origin.x, origin.y, origin.x + 400, DesktopHeight()};
     ReleaseObject(ArialFont);
     ReleaseObject(CourierFont);
-    ArialFont = device.CreateFont(FontDesc{"Arial", 25, 12});
+    // Every text grows with the view: 25 by 12 pixels on a 768-pixel view.
+    ArialFont =
+        device.CreateFont(FontDesc{"Arial", l.ViewHeight * 25 / 768, l.ViewHeight * 12 / 768});
     // A width of 24/2024 of the view height, not 24/2048: the panel's numbers are laid out for
     // glyphs this wide.
     CourierFont = device.CreateFont(FontDesc{"Courier New", ScreenLayout.ViewHeight * 24 / 1024,

@@ -39,6 +39,8 @@ struct GameViewCase {
     Viewport screen, field, sidePanel, viewArea;
     uint32_t previewTop, previewSize, firstPreviewX, lastPreviewX;
     bool bands;  // the view area leaves part of the screen free
+    // At the top right of the view area, two lines of 20/768 of its height.
+    TextRect versionLine, frameRateLine;
 };
 
 class GameViewViewports : public FrameComposition,
@@ -111,14 +113,12 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     // the top right corner of the view area.
     const auto texts = TextsWithViewports(Log());
     ASSERT_EQ(texts.size(), 5u);
-    const int32_t right = static_cast<int32_t>(c.viewArea.x + c.viewArea.width);
-    const int32_t top = static_cast<int32_t>(c.viewArea.y);
     const std::pair<size_t, Viewport> lines[] = {{0, c.field}, {3, c.sidePanel}};
     for (const auto& [first, viewport] : lines) {
         EXPECT_EQ(texts[first].text->text, "v.1.01");
-        EXPECT_EQ(texts[first].text->rect, (TextRect{right - 200, top + 10, right, top + 30}));
+        EXPECT_EQ(texts[first].text->rect, c.versionLine);
         EXPECT_EQ(texts[first + 1].text->text, "60 fps");
-        EXPECT_EQ(texts[first + 1].text->rect, (TextRect{right - 200, top + 30, right, top + 50}));
+        EXPECT_EQ(texts[first + 1].text->rect, c.frameRateLine);
         for (size_t i = first; i < first + 2; ++i) {
             EXPECT_EQ(texts[i].text->fontId, Id(CourierFont));
             EXPECT_EQ(texts[i].text->format, TextRight | TextVCenter);
@@ -130,15 +130,46 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
 }
 
 // The view area stands centred: every part of the game view moves by the same offset.
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, GameViewViewports,
-    ::testing::Values(
-        GameViewCase{1024, 768, Rect(0, 0, 1024, 768), Rect(102, 0, 922, 666), Rect(0, 0, 102, 666),
-                     Rect(0, 0, 1024, 768), 666, 102, 922, 4, false},
-        GameViewCase{1920, 1080, Rect(0, 0, 1920, 1080), Rect(384, 0, 1296, 936),
-                     Rect(240, 0, 144, 936), Rect(240, 0, 1440, 1080), 936, 144, 1536, 240, true},
-        GameViewCase{1280, 1024, Rect(0, 0, 1280, 1024), Rect(128, 32, 1152, 832),
-                     Rect(0, 32, 128, 832), Rect(0, 32, 1280, 960), 864, 128, 1152, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Desktops, GameViewViewports,
+                         ::testing::Values(GameViewCase{1024,
+                                                        768,
+                                                        Rect(0, 0, 1024, 768),
+                                                        Rect(102, 0, 922, 666),
+                                                        Rect(0, 0, 102, 666),
+                                                        Rect(0, 0, 1024, 768),
+                                                        666,
+                                                        102,
+                                                        922,
+                                                        4,
+                                                        false,
+                                                        {816, 10, 1016, 30},
+                                                        {816, 30, 1016, 50}},
+                                           GameViewCase{1920,
+                                                        1080,
+                                                        Rect(0, 0, 1920, 1080),
+                                                        Rect(384, 0, 1296, 936),
+                                                        Rect(240, 0, 144, 936),
+                                                        Rect(240, 0, 1440, 1080),
+                                                        936,
+                                                        144,
+                                                        1536,
+                                                        240,
+                                                        true,
+                                                        {1388, 14, 1669, 42},
+                                                        {1388, 42, 1669, 70}},
+                                           GameViewCase{1280,
+                                                        1024,
+                                                        Rect(0, 0, 1280, 1024),
+                                                        Rect(128, 32, 1152, 832),
+                                                        Rect(0, 32, 128, 832),
+                                                        Rect(0, 32, 1280, 960),
+                                                        864,
+                                                        128,
+                                                        1152,
+                                                        0,
+                                                        true,
+                                                        {1020, 44, 1270, 69},
+                                                        {1020, 69, 1270, 94}}));
 
 TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
     DrawFrame();
@@ -226,6 +257,28 @@ TEST_F(FrameComposition, RefusedSceneBuildsAndDrawsNothingAndHoldsNoBuffer) {
     EXPECT_TRUE(CallsOf<TextCall>(Log()).empty());
     EXPECT_TRUE(CallsOf<EndSceneCall>(Log()).empty());
     EXPECT_EQ(Recorder().Objects(ObjectKind::VertexBuffer).Live(), 0);
+}
+
+// Before the framework has measured a rate (the loading screen's frame comes first) the version
+// stands alone: no "0 fps".
+TEST_F(FrameComposition, NoFrameRateLineUntilARateIsMeasured) {
+    for (const uint32_t flags : {Loading | MenuShown, MenuShown, Started}) {
+        GameState.GameFlags = flags;
+        for (const auto& [rate, shown] : {std::pair{0.0f, false}, std::pair{0.5f, false},
+                                          std::pair{1.0f, true}, std::pair{60.0f, true}}) {
+            sim::SetFramesPerSecond(rate);
+            Recorder().ClearLog();
+            DrawFrame();
+            SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << flags << ", " << rate);
+            size_t rateLines = 0, versionLines = 0;
+            for (const TextCall* text : CallsOf<TextCall>(Log())) {
+                rateLines += text->text.ends_with(" fps");
+                versionLines += text->text == "v.1.01";
+            }
+            EXPECT_EQ(rateLines, shown ? versionLines : 0u);
+            EXPECT_GE(versionLines, 1u);
+        }
+    }
 }
 
 TEST(FrameRateText, WholeFramesPerSecond) {

@@ -20,8 +20,9 @@ namespace {
 
 struct DesktopCase {
     int32_t width, height;
-    int32_t courierHeight, courierWidth, viewTenth;
+    int32_t courierHeight, courierWidth, arialHeight, arialWidth;
     int32_t viewX, viewY;  // where the view area stands on the screen
+    TextRect message;      // the field's part of the view, from 100/768 of its height down
 };
 
 void PrintTo(const DesktopCase& c, std::ostream* out) {
@@ -49,20 +50,24 @@ TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangl
 
     ASSERT_NE(ArialFont, nullptr);
     ASSERT_NE(CourierFont, nullptr);
-    EXPECT_EQ(*RecordingDevice::DescOf(ArialFont), (FontDesc{"Arial", 25, 12}));
+    EXPECT_EQ(*RecordingDevice::DescOf(ArialFont),
+              (FontDesc{"Arial", c.arialHeight, c.arialWidth}));
     EXPECT_EQ(*RecordingDevice::DescOf(CourierFont),
               (FontDesc{"Courier New", c.courierHeight, c.courierWidth}));
     EXPECT_EQ(StatsTextRect, (TextRect{c.viewX, c.viewY, c.viewX + 400, c.height}));
-    EXPECT_EQ(MessageTextRect, (TextRect{c.viewX + c.viewTenth, c.viewY + 100, c.width, c.height}));
+    EXPECT_EQ(MessageTextRect, c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, DeviceCreation,
-                         ::testing::Values(DesktopCase{1024, 768, 18, 9, 102, 0, 0},
-                                           DesktopCase{1280, 960, 22, 11, 128, 0, 0},
-                                           DesktopCase{1280, 1024, 22, 11, 128, 0, 32},
-                                           DesktopCase{1920, 1080, 25, 12, 144, 240, 0},
-                                           // Here a divisor of 2048 would give a width of 16.
-                                           DesktopCase{1920, 1440, 33, 17, 192, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DeviceCreation,
+    ::testing::Values(DesktopCase{1024, 768, 18, 9, 25, 12, 0, 0, {102, 100, 1024, 666}},
+                      DesktopCase{1280, 960, 22, 11, 31, 15, 0, 0, {128, 125, 1280, 832}},
+                      DesktopCase{1280, 1024, 22, 11, 31, 15, 0, 32, {128, 157, 1280, 864}},
+                      DesktopCase{1920, 1080, 25, 12, 35, 16, 240, 0, {384, 140, 1680, 936}},
+                      // Here a divisor of 2048 would give a width of 16.
+                      DesktopCase{1920, 1440, 33, 17, 46, 22, 0, 0, {192, 187, 1920, 1248}},
+                      DesktopCase{640, 480, 11, 5, 15, 7, 0, 0, {64, 62, 640, 416}},
+                      DesktopCase{3840, 2160, 50, 25, 70, 33, 480, 0, {768, 281, 3360, 1872}}));
 
 TEST_F(GameRunTest, ADeviceResetMakesNewFontsAndKeepsTheTextures) {
     StartWith({}, 1280, 800);
