@@ -93,27 +93,38 @@ TEST_F(SimFramework, MakesTheDeviceThroughTheGamesCallbacksInOrder) {
     EXPECT_EQ(ExitCode(), 0);
 }
 
-TEST_F(SimFramework, AFailedCreationLeavesNoDeviceAndSaysWhy) {
+// A device the game refused draws no frame, and is kept to the end, when the game's own
+// callbacks release what it made on it.
+TEST_F(SimFramework, ARefusedDeviceSaysWhyDrawsNothingAndIsReleasedAtTheEnd) {
     const struct {
         const char* name;
         int32_t width;
         bool created, reset;
         std::vector<std::string> events;
         std::string message;
+        std::vector<std::string> eventsAtShutdown;
     } cases[] = {
-        {"no size", 0, true, true, {}, "cannot make a device of no size"},
+        {"no size",
+         0,
+         true,
+         true,
+         {},
+         "Could not create the device: the desktop size is unknown.\n",
+         {}},
         {"created",
          640,
          false,
          true,
          {"created 640x480"},
-         "could not create the device objects: picture.dds: file not found\n"},
+         "Could not create the device objects: picture.dds: file not found.\n",
+         {"destroyed"}},
         {"reset",
          640,
          true,
          false,
-         {"created 640x480", "reset 640x480", "lost", "destroyed"},
-         "could not reset the device objects"},
+         {"created 640x480", "reset 640x480"},
+         "Could not reset the device objects.\n",
+         {"lost", "destroyed"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -122,11 +133,17 @@ TEST_F(SimFramework, AFailedCreationLeavesNoDeviceAndSaysWhy) {
         resetSucceeds = c.reset;
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(CreateFullScreenDevice(c.width, 480)) << c.name;
-        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Morvek-v1.0: " + c.message);
         EXPECT_EQ(events, c.events) << c.name;
-        EXPECT_EQ(stderrText.rfind("Morvek-v1.0: " + c.message, 0), 0u) << stderrText;
         EXPECT_EQ(CurrentDevice(), nullptr) << c.name;
         EXPECT_EQ(ExitCode(), 1) << c.name;
+
+        events.clear();
+        sim::LoseDevice();
+        RenderOneFrame();
+        EXPECT_EQ(sim::Framework().framesRendered, 0) << c.name;
+        ShutdownFramework();
+        EXPECT_EQ(events, c.eventsAtShutdown) << c.name;
     }
 }
 
@@ -165,7 +182,7 @@ TEST_F(SimFramework, ALostDeviceIsResetBeforeTheNextFrame) {
     resetSucceeds = false;
     ::testing::internal::CaptureStderr();
     RenderOneFrame();
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not reset"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Could not reset"), std::string::npos);
     EXPECT_EQ(events, (std::vector<std::string>{"lost", "reset 1280x800"}));
     resetSucceeds = true;
     RenderOneFrame();

@@ -118,7 +118,9 @@ TEST_F(GameRunTest, WithoutTheLoadingScreenThereIsNoDeviceAndTheLoopStillRuns) {
     ::testing::internal::CaptureStderr();
     StartWith({"Textures/interface/interface13.dds"});
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Textures/interface/interface13.dds: file not found\n"), std::string::npos)
+    EXPECT_NE(said.find("Could not create the device objects: "
+                        "Textures/interface/interface13.dds: file not found.\n"),
+              std::string::npos)
         << said;
     EXPECT_EQ(CurrentDevice(), nullptr);
     EXPECT_TRUE(RunMainLoopIteration());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/device_lifecycle.h"
 #include "platform/framework.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_clock.h"
@@ -21,10 +22,7 @@ struct FrameworkState {
 
     Device* glDevice = nullptr;
     std::unique_ptr<FrameRecorder> device;  // the game draws through it onto glDevice
-    BackBufferDesc backBuffer;              // the off-screen target, sized once at creation
-    bool deviceUsable = false;              // the game accepted the device and made its objects
-    bool createdCallbackRan = false;
-    bool resetCallbackRan = false;  // since the last lost callback
+    DeviceLifecycle lifecycle;              // of `device`, as the game's callbacks see it
 
     FramePacer pacer{FramePeriodMs(0)};
     // In the background a frame every 50 ms keeps the game going unseen without spinning a

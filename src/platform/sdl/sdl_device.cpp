@@ -1,11 +1,11 @@
 // The game's device: a GL 3.3 core context on the window, the GL device over it, the callbacks.
+#include "platform/sdl/sdl_device.h"
+
 #include <SDL_video.h>
 
 #include <string>
 
-#include "platform/callbacks.h"
 #include "platform/framework.h"
-#include "platform/sdl/device_lifecycle.h"
 #include "platform/sdl/framework_errors.h"
 #include "platform/sdl/framework_state.h"
 #include "platform/sdl/gl_device.h"
@@ -56,35 +56,22 @@ bool CreateFullScreenDevice(int32_t width, int32_t height) {
         return false;
     }
     framework.device = std::make_unique<FrameRecorder>(*framework.glDevice);
-    framework.backBuffer = BackBufferDesc{width, height};
 
-    const FrameworkCallbacks& callbacks = RegisteredCallbacks();
-    framework.createdCallbackRan = true;
-    std::string why;
-    if (callbacks.deviceCreated != nullptr &&
-        !callbacks.deviceCreated(*framework.device, framework.backBuffer, why)) {
-        // The device stays until shutdown, so that whatever the game made on it is released
-        // by its own callbacks, in its order.
-        FailFramework("Could not create the device objects" + (why.empty() ? "" : ": " + why) +
-                      ".");
+    std::string failure;
+    if (!framework.lifecycle.Begin(*framework.device, BackBufferDesc{width, height}, failure)) {
+        FailFramework(failure);
         return false;
     }
-    framework.deviceUsable = true;
-    return ResetDeviceObjects();
+    return true;
 }
 
 Device* CurrentDevice() {
-    return Framework().deviceUsable ? Framework().device.get() : nullptr;
+    return Framework().lifecycle.Usable() ? Framework().device.get() : nullptr;
 }
 
 void DestroyDevice() {
     FrameworkState& framework = Framework();
-    LoseDeviceObjects();
-    if (framework.createdCallbackRan && RegisteredCallbacks().deviceDestroyed != nullptr) {
-        RegisteredCallbacks().deviceDestroyed();
-    }
-    framework.createdCallbackRan = false;
-    framework.deviceUsable = false;
+    framework.lifecycle.End();
     framework.device.reset();
     if (framework.glDevice != nullptr) DestroyGlDevice(framework.glDevice);
     framework.glDevice = nullptr;

@@ -3,10 +3,10 @@
 
 #include "platform/callbacks.h"
 #include "platform/framework.h"
-#include "platform/sdl/device_lifecycle.h"
 #include "platform/sdl/frame_wait.h"
 #include "platform/sdl/framework_state.h"
 #include "platform/sdl/gl_device.h"
+#include "platform/sdl/sdl_device.h"
 
 void InitFramework() {
     FrameworkState& framework = Framework();
@@ -20,7 +20,7 @@ void InitFramework() {
 
 void RenderOneFrame() {
     FrameworkState& framework = Framework();
-    if (!framework.deviceUsable) return;
+    if (!framework.lifecycle.Usable()) return;
     const bool minimised =
         (SDL_GetWindowFlags(framework.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const bool inBackground = minimised || !framework.input.active;

@@ -6,7 +6,6 @@
 
 #include "platform/clock.h"
 #include "platform/framework.h"
-#include "platform/sdl/device_lifecycle.h"
 #include "platform/sdl/framework_errors.h"
 #include "platform/sdl/framework_state.h"
 #include "platform/sdl/full_screen.h"
@@ -77,7 +76,13 @@ void SwitchWindowMode(bool fullScreen) {
 void ToggleFullScreen() {
     FrameworkState& framework = Framework();
     if (framework.window == nullptr) return;
-    LoseDeviceObjects();
+    // The picture keeps its size; the game still goes through a reset, in which it reads the
+    // desktop size anew for its text rectangles.
+    const bool wasUsable = framework.lifecycle.Usable();
+    framework.lifecycle.Lose();
     SwitchWindowMode(!IsFullScreen(framework.window));
-    if (framework.deviceUsable) ResetDeviceObjects();
+    std::string failure;
+    if (wasUsable && !framework.lifecycle.Reset(failure)) {
+        FailFramework(failure);
+    }
 }

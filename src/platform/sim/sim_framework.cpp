@@ -8,12 +8,14 @@
 
 #include "platform/callbacks.h"
 #include "platform/clock.h"
+#include "platform/device_lifecycle.h"
 
 namespace {
 
 struct FrameworkState {
     sim::FrameworkRecord record;
     std::unique_ptr<RecordingDevice> device;
+    DeviceLifecycle lifecycle;  // of `device`, as the game's callbacks see it
     bool active = true, lost = false;
     float framesPerSecond = 60.0f;
     uint32_t startTime = 0, lastFrameTime = 0;
@@ -27,42 +29,36 @@ FrameworkState& State() {
     return state;
 }
 
-// The real framework's message box, captioned with the window title.
+// The SDL framework's error box, captioned with the window title.
 void ShowError(const std::string& text) {
     const std::string& caption = State().record.windowTitle;
     std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
     ++State().record.errorsShown;
 }
 
-BackBufferDesc BackBuffer() {
-    return {State().device->Width(), State().device->Height()};
-}
-
-// The game lets go of the device: the lost and destroyed callbacks, then the device goes.
+// The game lets go of the device, refused or not: the callbacks it is owed, then the device goes.
 void DestroyDevice() {
     FrameworkState& state = State();
-    if (!state.device) return;
-    if (RegisteredCallbacks().deviceLost != nullptr) RegisteredCallbacks().deviceLost();
-    if (RegisteredCallbacks().deviceDestroyed != nullptr) RegisteredCallbacks().deviceDestroyed();
+    if (!state.device) {
+        return;
+    }
+    state.lifecycle.End();
     state.record.objectsLeftAtDestruction = state.device->LiveObjects();
     state.device.reset();
     state.lost = false;
 }
 
-bool ResetCallbackAccepts() {
-    const DeviceResetCallback reset = RegisteredCallbacks().deviceReset;
-    return reset == nullptr || reset(*State().device, BackBuffer());
-}
-
 // The lost device is reset; it stays lost, to be tried again next frame, if the game refuses.
 bool RestoreDevice() {
-    if (RegisteredCallbacks().deviceLost != nullptr) RegisteredCallbacks().deviceLost();
-    if (!ResetCallbackAccepts()) {
-        ShowError("could not reset the device objects");
+    FrameworkState& state = State();
+    state.lifecycle.Lose();
+    std::string failure;
+    if (!state.lifecycle.Reset(failure)) {
+        ShowError(failure);
         return false;
     }
-    State().lost = false;
-    ++State().record.deviceResets;
+    state.lost = false;
+    ++state.record.deviceResets;
     return true;
 }
 
@@ -86,7 +82,7 @@ bool CreateFullScreenDevice(int32_t width, int32_t height) {
     FrameworkState& state = State();
     DestroyDevice();
     if (width <= 0 || height <= 0) {
-        ShowError("cannot make a device of no size");
+        ShowError("Could not create the device: the desktop size is unknown.");
         return false;
     }
     state.record.backBuffer = BackBufferDesc{width, height};
@@ -94,16 +90,9 @@ bool CreateFullScreenDevice(int32_t width, int32_t height) {
     state.device->SetForwardDevice(state.forwardTo);
     state.device->KeepLastFrameOnly(state.keepLastFrameOnly);
 
-    const DeviceCreatedCallback created = RegisteredCallbacks().deviceCreated;
-    std::string why;
-    if (created != nullptr && !created(*state.device, BackBuffer(), why)) {
-        state.device.reset();
-        ShowError("could not create the device objects" + (why.empty() ? "" : ": " + why));
-        return false;
-    }
-    if (!ResetCallbackAccepts()) {
-        DestroyDevice();
-        ShowError("could not reset the device objects");
+    std::string failure;
+    if (!state.lifecycle.Begin(*state.device, BackBufferDesc{width, height}, failure)) {
+        ShowError(failure);
         return false;
     }
     ++state.record.devicesCreated;
@@ -112,9 +101,15 @@ bool CreateFullScreenDevice(int32_t width, int32_t height) {
 
 void RenderOneFrame() {
     FrameworkState& state = State();
-    if (!state.device) return;
-    if (!state.active || state.lost) ++state.record.waits;
-    if (state.lost && !RestoreDevice()) return;
+    if (!state.lifecycle.Usable() && !state.lost) {
+        return;
+    }
+    if (!state.active || state.lost) {
+        ++state.record.waits;
+    }
+    if (state.lost && !RestoreDevice()) {
+        return;
+    }
 
     const uint32_t now = Milliseconds();
     const double time = static_cast<uint32_t>(now - state.startTime) / 1000.0;
@@ -123,16 +118,18 @@ void RenderOneFrame() {
                      : 0.0f;
     state.framed = true;
     state.lastFrameTime = now;
-    if (RegisteredCallbacks().frameTick != nullptr)
+    if (RegisteredCallbacks().frameTick != nullptr) {
         RegisteredCallbacks().frameTick(*state.device, time, elapsed);
-    if (RegisteredCallbacks().frameDraw != nullptr)
+    }
+    if (RegisteredCallbacks().frameDraw != nullptr) {
         RegisteredCallbacks().frameDraw(*state.device, time, elapsed);
+    }
     state.device->Present();
     ++state.record.framesRendered;
 }
 
 Device* CurrentDevice() {
-    return State().device.get();
+    return State().lifecycle.Usable() ? State().device.get() : nullptr;
 }
 float FramesPerSecond() {
     return State().framesPerSecond;
@@ -165,7 +162,7 @@ void SetFramesPerSecond(float framesPerSecond) {
     State().framesPerSecond = framesPerSecond;
 }
 void LoseDevice() {
-    State().lost = State().device != nullptr;
+    State().lost = State().lost || State().lifecycle.Usable();
 }
 RecordingDevice* FrameworkDevice() {
     return State().device.get();

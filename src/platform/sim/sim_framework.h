@@ -38,11 +38,11 @@ void ResetFramework();
 void SetActive(bool active);
 void SetFramesPerSecond(float framesPerSecond);
 
-// The device is lost; the next RenderOneFrame restores it (the lost, then the reset callback)
-// before it draws.
+// The device the game accepted is lost; the next RenderOneFrame restores it (the lost, then the
+// reset callback) before it draws.
 void LoseDevice();
 
-// The current device; null when there is none.
+// The device made last, even one the game refused; null when there is none.
 RecordingDevice* FrameworkDevice();
 
 // For devices made from now on: hand every call on to `inner` as well (see
