@@ -31,7 +31,10 @@ namespace {
 // What each floor's reset must drop, made for real so that it can be released afterwards.
 class ProgramReset : public ::testing::Test {
   protected:
+    // From the start state, as a fresh process has it: the first half of the test reads what a
+    // first pass says, which an earlier run in this process may have said already.
     void SetUp() override {
+        ResetProgramToStart();
         sim::Reset();
         sim::ResetMusic();
         std::filesystem::create_directory("Data");
