@@ -5,6 +5,7 @@
 #include "platform/dds.h"
 #include "platform/device.h"
 #include "platform/sim/sim_platform.h"
+#include "render/frame_composition.h"
 #include "render/playfield_drawing.h"
 #include "render/preview_pieces.h"
 #include "render/vertex_batches.h"
@@ -49,6 +50,14 @@ inline void FillHeaviestGameView() {
             field.CellMark[row][column] = column < 12 ? 3 : 0;
         }
     }
+}
+
+// The game shows its menu before any game, and the game view's backdrop is the view quad of the
+// last menu frame: one menu frame first, so that the frames measured draw what the game draws.
+inline void DrawOneMenuFrame(Device& device) {
+    GameState = GameStateRecord{};
+    GameState.GameFlags = MenuShown;
+    OnFrameDraw(device, 0.0, 0.0f);
 }
 
 inline void FillTextureSlots(Device& device) {

@@ -26,6 +26,14 @@ void SetGlDeviceBatching(Device& device, bool batching) {
     static_cast<GlDevice&>(device).SetBatching(batching);
 }
 
+void SetGlDeviceOmissions(Device& device, bool omitting) {
+    static_cast<GlDevice&>(device).SetOmissions(omitting);
+}
+
 void FinishGlDevice(Device& device) {
     static_cast<GlDevice&>(device).Finish();
+}
+
+void CountGlDeviceFragments(Device& device, std::vector<FragmentPass>* passes) {
+    static_cast<GlDevice&>(device).CountFragments(passes);
 }

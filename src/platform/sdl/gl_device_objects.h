@@ -32,13 +32,17 @@ class GlVertexBuffer final : public VertexBuffer {
 
 class GlTexture final : public Texture {
   public:
-    GlTexture(GlDevice& owner, const PictureSlot& slot) : owner_(&owner), slot_(slot) {}
+    GlTexture(GlDevice& owner, const PictureSlot& slot, bool opaque)
+        : owner_(&owner), slot_(slot), opaque_(opaque) {}
     void Release() override;
 
     const PictureSlot& Slot() const { return slot_; }
+    // No texel of any level is translucent.
+    bool Opaque() const { return opaque_; }
     void Orphan() { owner_ = nullptr; }
 
   private:
     GlDevice* owner_;
     PictureSlot slot_;
+    bool opaque_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "platform/sdl/gl_device_objects.h"
@@ -31,6 +32,33 @@ GLenum BlendFactor(uint32_t code, GLenum current) {
 
 float Channel(uint32_t argb, int shift) {
     return static_cast<float>(argb >> shift & 0xFF) / 255.0f;
+}
+
+// Whether every texel of every level of `image` has an alpha of 255.
+bool IsOpaque(const DdsImage& image) {
+    for (const DdsLevel& level : image.levels) {
+        for (size_t at = 3; at < level.rgba.size(); at += 4) {
+            if (level.rgba[at] != 255) return false;
+        }
+    }
+    return true;
+}
+
+// Whether drawing in `state` puts a fully opaque colour in place of the pixel under it.
+bool ReplacesWhatIsUnder(const BatchState& state) {
+    return !state.blend ||
+           (state.sourceBlend == GL_SRC_ALPHA &&
+            state.destinationBlend == GL_ONE_MINUS_SRC_ALPHA) ||
+           (state.sourceBlend == GL_ONE && state.destinationBlend == GL_ZERO);
+}
+
+bool SameState(const BatchState& a, const BatchState& b) {
+    return a.depthTest == b.depthTest && a.blend == b.blend && a.sourceBlend == b.sourceBlend &&
+           a.destinationBlend == b.destinationBlend && a.pictures == b.pictures;
+}
+
+bool SameCorners(const std::vector<BatchVertex>& a, const std::vector<BatchVertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
 }
 
 // The part of `viewport` inside a target of width x height.
@@ -74,6 +102,7 @@ std::unique_ptr<GlDevice> GlDevice::Create(int32_t width, int32_t height, std::s
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    device->cleared_.ClearedWhole(true, 0xFF000000u, 1.0f);
     CheckGlErrors("making the device");
     return device;
 }
@@ -109,23 +138,36 @@ bool GlDevice::BeginScene() {
 
 void GlDevice::EndScene() {
     batch_->Flush();
+    fragments_.Collect();
     inScene_ = false;
 }
 
 void GlDevice::Clear(bool target, uint32_t argb, float depth) {
-    batch_->Flush();
     if (ViewportIsEmpty()) return;
+    const float clampedDepth = std::clamp(depth, 0.0f, 1.0f);
+    if (omitting_ && cleared_.ClearChangesNothing(viewport_, target, argb, clampedDepth)) {
+        return;
+    }
+    lastOpaqueDraw_.clear();
+    batch_->Flush();
+    fragments_.EndPass();
     GLbitfield mask = GL_DEPTH_BUFFER_BIT;
     if (target) {
         glClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
         mask |= GL_COLOR_BUFFER_BIT;
     }
-    glClearDepth(std::clamp(depth, 0.0f, 1.0f));
+    glClearDepth(clampedDepth);
     // Without a scissor a clear of the whole target is a fast clear; a scissored one is drawn.
     const bool wholeTarget = viewport_.x == 0 && viewport_.y == 0 &&
                              viewport_.width == static_cast<uint32_t>(target_->Width()) &&
                              viewport_.height == static_cast<uint32_t>(target_->Height());
-    if (wholeTarget) glDisable(GL_SCISSOR_TEST);
+    if (wholeTarget) {
+        glDisable(GL_SCISSOR_TEST);
+        cleared_.ClearedWhole(target, argb, clampedDepth);
+    } else {
+        cleared_.Cleared(viewport_, target, argb, clampedDepth);
+        fragments_.ClearDrawn(viewport_);
+    }
     glClear(mask);
     if (wholeTarget) glEnable(GL_SCISSOR_TEST);
     CheckGlErrors("clearing");
@@ -140,6 +182,8 @@ void GlDevice::SetViewport(const Viewport& viewport) {
     }
     // Waiting vertices were mapped into the old viewport and are confined to it.
     batch_->Flush();
+    fragments_.EndPass();
+    lastOpaqueDraw_.clear();
     viewport_ = clipped;
     ApplyViewport();
 }
@@ -224,10 +268,33 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
     } else {
         TransformScreenVertices(source, streamStride_, corners, viewport_, style, corners_.data());
     }
-    BatchVertex* triangles = batch_->Append(GameDrawState(), size_t{primitiveCount} * 3);
+    const BatchState state = GameDrawState();
+    if (RepeatsLastOpaqueDraw(state)) return;
+    cleared_.DrawnOn(viewport_);
+    fragments_.DrawsIn(viewport_);
+    BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
     const uint32_t kept = StripToTriangles(corners_.data(), primitiveCount, triangles);
     batch_->GiveBack(size_t{primitiveCount - kept} * 3);
     SendBatchUnlessBatching();
+}
+
+bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state) {
+    // An opaque picture drawn where its colour replaces the pixel's: drawn again at once with
+    // the same corners it covers the same pixels, passes the depth test where it passed before,
+    // and writes the same colour and depth over its own.
+    const bool replaces = texture_ != nullptr && texture_->Opaque() && ReplacesWhatIsUnder(state) &&
+                          std::all_of(corners_.begin(), corners_.end(),
+                                      [](const BatchVertex& c) { return c.argb >> 24 == 0xFF; });
+    if (!replaces) {
+        lastOpaqueDraw_.clear();
+        return false;
+    }
+    if (omitting_ && SameState(state, lastOpaqueState_) && SameCorners(corners_, lastOpaqueDraw_)) {
+        return true;
+    }
+    lastOpaqueDraw_ = corners_;
+    lastOpaqueState_ = state;
+    return false;
 }
 
 void GlDevice::SendBatchUnlessBatching() {
@@ -238,6 +305,9 @@ void GlDevice::DrawTextQuads(const PictureSlot& atlas, const std::vector<TextQua
                              uint32_t argb) {
     if (quads.empty() || ViewportIsEmpty()) return;
     pictures_->MakeReady(atlas.array);
+    lastOpaqueDraw_.clear();
+    cleared_.DrawnOn(viewport_);
+    fragments_.DrawsIn(viewport_);
     const BatchState textState{false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, atlas.array};
     BatchVertex* out = batch_->Append(textState, quads.size() * 6);
     for (const TextQuad& quad : quads) {
@@ -271,6 +341,7 @@ void GlDevice::Present() {
 
 void GlDevice::PresentTo(int32_t drawableWidth, int32_t drawableHeight) {
     batch_->Flush();
+    fragments_.EndPass();
     target_->PresentScaled(drawableWidth, drawableHeight);
     batch_->Rebind();
     ApplyViewport();
@@ -294,6 +365,15 @@ void GlDevice::Finish() {
     glFinish();
 }
 
+void GlDevice::SetOmissions(bool omitting) {
+    omitting_ = omitting;
+}
+
+void GlDevice::CountFragments(std::vector<FragmentPass>* passes) {
+    batch_->Flush();
+    fragments_.CountInto(passes);
+}
+
 TextureLimit GlDevice::LargestTexture() const {
     return {pictures_->LargestSide(), TextureMemoryBudget};
 }
@@ -315,7 +395,9 @@ Texture* GlDevice::CreateTexture(const DdsImage& image) {
                      image.levels[0].width, image.levels[0].height);
         return nullptr;
     }
-    auto* texture = new GlTexture(*this, *slot);
+    // A picture stored in a freed layer may differ from the one drawn last from it.
+    lastOpaqueDraw_.clear();
+    auto* texture = new GlTexture(*this, *slot, IsOpaque(image));
     textures_.insert(texture);
     return texture;
 }
@@ -333,6 +415,7 @@ void GlDevice::Forget(GlVertexBuffer* buffer) {
 
 void GlDevice::Forget(GlTexture* texture) {
     if (texture_ == texture) texture_ = nullptr;
+    lastOpaqueDraw_.clear();
     pictures_->Free(texture->Slot());
     textures_.erase(texture);
 }

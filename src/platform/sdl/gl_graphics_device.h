@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/sdl/gl_cleared_target.h"
 #include "platform/sdl/gl_draw_batch.h"
+#include "platform/sdl/gl_fragment_counter.h"
 #include "platform/sdl/gl_render_target.h"
 #include "platform/sdl/gl_texture_arrays.h"
 #include "platform/sdl/ttf_text_layout.h"
@@ -51,8 +53,13 @@ class GlDevice final : public Device {
     void ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height);
     // When off, every draw goes to GL on its own: the plain form the batch is checked against.
     void SetBatching(bool batching);
+    // When off, every clear and draw is made, even one that provably changes no pixel: the plain
+    // form the omissions are checked against.
+    void SetOmissions(bool omitting);
     // Sends the batch and waits for GL to finish drawing.
     void Finish();
+    // Counts the fragments of each pass from now on into `passes`; null stops.
+    void CountFragments(std::vector<FragmentPass>* passes);
 
     // For fonts: their glyph atlases live among the pictures, and their text joins the batch.
     TextureArrays& Pictures() { return *pictures_; }
@@ -71,6 +78,7 @@ class GlDevice final : public Device {
     BatchState GameDrawState() const;
     void ApplyViewport() const;
     void SendBatchUnlessBatching();
+    bool RepeatsLastOpaqueDraw(const BatchState& state);
 
     std::unique_ptr<RenderTarget> target_;
     // The batch outlives the pictures, which tell it when arrays change.
@@ -78,6 +86,12 @@ class GlDevice final : public Device {
     std::unique_ptr<TextureArrays> pictures_;
     bool batching_ = true;
     bool inScene_ = false;
+    bool omitting_ = true;
+    ClearedTarget cleared_;
+    // The last draw, when it replaced the pixels it covered, and nothing has been drawn since.
+    std::vector<BatchVertex> lastOpaqueDraw_;
+    BatchState lastOpaqueState_;
+    FragmentCounter fragments_;
 
     // Render states as the game set them; a new device tests depth and does not blend (source
     // one, destination zero).

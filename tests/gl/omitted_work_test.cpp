@@ -1,0 +1,111 @@
+// What the GL device leaves out as changing no pixel: clears repeating what the pixels hold, and
+// an opaque picture drawn again over itself. Nothing else may be left out.
+#include <gtest/gtest.h>
+
+#include "gl/gl_pixel_test.h"
+#include "platform/sdl/gl_cleared_target.h"
+
+namespace {
+
+constexpr uint32_t Black = 0xFF000000u, Blue = 0xFF0000FFu;
+const Viewport Whole{0, 0, 100, 100}, Left{0, 0, 50, 100}, Right{50, 0, 50, 100};
+const Viewport InsideLeft{10, 10, 20, 20};
+
+TEST(ClearedTarget, LeavesOutOnlyClearsThatRepeatWhatUntouchedPixelsHold) {
+    struct Case {
+        const char* what;
+        void (*before)(ClearedTarget& target);
+        Viewport area;
+        bool colour;
+        uint32_t argb;
+        float depth;
+        bool changesNothing;
+    };
+    const auto wholeBlack = [](ClearedTarget& t) { t.ClearedWhole(true, Black, 1.0f); };
+    const Case cases[] = {
+        {"nothing known yet", [](ClearedTarget&) {}, Left, true, Black, 1.0f, false},
+        {"the same colour and depth", wholeBlack, Left, true, Black, 1.0f, true},
+        {"depth alone, the same", wholeBlack, Left, false, Black, 1.0f, true},
+        {"another colour", wholeBlack, Left, true, Blue, 1.0f, false},
+        {"another depth", wholeBlack, Left, true, Black, 0.5f, false},
+        {"over a draw",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Black, 1.0f);
+             t.DrawnOn(InsideLeft);
+         },
+         Left, true, Black, 1.0f, false},
+        {"beside a draw",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Black, 1.0f);
+             t.DrawnOn(Right);
+         },
+         Left, true, Black, 1.0f, true},
+        {"over a draw cleared since",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Black, 1.0f);
+             t.DrawnOn(InsideLeft);
+             t.Cleared(Left, true, Black, 1.0f);
+         },
+         InsideLeft, true, Black, 1.0f, true},
+        {"over a draw whose depth alone was cleared",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Black, 1.0f);
+             t.DrawnOn(InsideLeft);
+             t.Cleared(Left, false, Black, 1.0f);
+         },
+         InsideLeft, true, Black, 1.0f, false},
+        {"over a part cleared to another colour",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Black, 1.0f);
+             t.Cleared(InsideLeft, true, Blue, 1.0f);
+         },
+         Left, true, Black, 1.0f, false},
+        {"after the whole depth changed",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Black, 1.0f);
+             t.ClearedWhole(false, Black, 0.5f);
+         },
+         Left, true, Black, 1.0f, false},
+        {"after a whole clear over draws",
+         [](ClearedTarget& t) {
+             t.ClearedWhole(true, Blue, 1.0f);
+             t.DrawnOn(Whole);
+             t.ClearedWhole(true, Black, 1.0f);
+         },
+         Left, true, Black, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        ClearedTarget target;
+        c.before(target);
+        EXPECT_EQ(target.ClearChangesNothing(c.area, c.colour, c.argb, c.depth), c.changesNothing)
+            << c.what;
+    }
+}
+
+using OmittedWork = GlPixelTest;
+
+TEST_F(OmittedWork, ClearsStillClearWhatWasDrawnSinceTheWholeTargetWasCleared) {
+    // The fixture has cleared the whole target to black; a quad drawn in a viewport and that
+    // viewport cleared to black again must leave black, depth included.
+    const Viewport part{20, 20, 40, 40, 0.0f, 1.0f};
+    device().SetViewport(part);
+    UseCorners(ScreenQuad(20, 20, 60, 60, 0.5f, 0xFFFFFFFF));
+    device().DrawTriangleStrip(0, 2);
+    device().Clear(true, 0xFF000000u, 1.0f);
+    UseCorners(ScreenQuad(20, 20, 60, 60, 0.9f, 0xFF00FF00));
+    device().DrawTriangleStrip(0, 2);
+    EXPECT_EQ(ReadPicture().Count(0x00FF00u, 20, 20, 60, 60), 40 * 40);
+}
+
+TEST_F(OmittedWork, TranslucentPictureDrawnTwiceBlendsTwice) {
+    // Half-transparent white over black: once gives about half grey, twice three quarters.
+    device().SetTexture(MakeTexture(4, 4, std::vector<uint32_t>(16, 0x80FFFFFFu)));
+    UseCorners(ScreenQuad(0, 0, 8, 8, 0.5f, 0xFFFFFFFF));
+    device().DrawTriangleStrip(0, 2);
+    device().DrawTriangleStrip(0, 2);
+    const uint32_t grey = ReadPicture().At(4, 4) & 0xFF;
+    EXPECT_GE(grey, 0xB8u);
+    EXPECT_LE(grey, 0xC8u);
+}
+
+}  // namespace

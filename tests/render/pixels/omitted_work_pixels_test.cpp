@@ -1,0 +1,110 @@
+// The GL device leaves out clears and draws that cannot change a pixel. The heaviest game view,
+// drawn from the data folder's own textures after a menu frame as the game draws it, must come
+// out byte for byte the same with every clear and draw made, and from fewer fragments.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/gl_device_options.h"
+#include "platform/sdl/offscreen_gl.h"
+#include "platform/sim/sim_platform.h"
+#include "render/frame_composition.h"
+#include "rules/game_state.h"
+#include "shell/device_callbacks.h"
+#include "view/screen_layout.h"
+#include "view/texture_loader.h"
+
+namespace {
+
+Piece NineCubes(int32_t kind) {
+    Piece piece{};
+    piece.Colour = 0xFF0078E8u;
+    piece.PieceKind = kind;
+    for (int32_t r = 0; r < 3; ++r) {
+        for (int32_t c = 0; c < 3; ++c) {
+            piece.Shape[r][c] = 1;
+            piece.Letters[r][c] = (r * 3 + c) % 8;
+        }
+    }
+    return piece;
+}
+
+// Every cell full, a drill falling, ten previews and a quarter of the rows clearing.
+void ShowHeaviestGameView() {
+    GameState = GameStateRecord{};
+    GameState.GameFlags = Started | CellsClearing | RowsClearing;
+    GameState.CurrentPiece = NineCubes(Drill);
+    for (Piece& slot : GameState.PreviewQueue.Slots) slot = NineCubes(Ordinary);
+    PlayfieldPlanes& field = GameState.Playfield;
+    for (int32_t row = 0; row < FieldRows; ++row) {
+        field.RowFull[row] = row % 4 == 0;
+        for (int32_t column = 0; column < FieldColumns; ++column) {
+            field.Occupied[row][column] = 1;
+            field.CellColour[row][column] = 0xFFE80078u;
+            field.CellLetter[row][column] = (row + column) % 8;
+            field.CellMark[row][column] = column < 12 ? 3 : 0;
+        }
+    }
+}
+
+struct Drawn {
+    std::vector<uint8_t> rgba;
+    uint64_t fragments = 0;
+};
+
+Drawn DrawFrame(Device& device, bool omitting) {
+    SetGlDeviceOmissions(device, omitting);
+    std::vector<FragmentPass> passes;
+    CountGlDeviceFragments(device, &passes);
+    OnFrameDraw(device, 0.0, 0.0f);
+    CountGlDeviceFragments(device, nullptr);
+    SetGlDeviceOmissions(device, true);
+    Drawn drawn;
+    for (const FragmentPass& pass : passes) drawn.fragments += pass.fragments;
+    int32_t width = 0, height = 0;
+    EXPECT_TRUE(ReadBackFrame(device, drawn.rgba, width, height));
+    return drawn;
+}
+
+TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
+    const struct { int32_t width, height; } screens[] = {{1024, 768}, {1280, 1024}};
+    char folder[PATH_MAX];
+    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
+    // The loader opens the game's files relative to the working directory.
+    ASSERT_EQ(chdir(MORVEK_GAME_DIR), 0);
+    for (const auto& screen : screens) {
+        std::string error;
+        OffscreenGl* offscreen = CreateOffscreenGl(screen.width, screen.height, error);
+        ASSERT_NE(offscreen, nullptr) << error;
+        Device& device = OffscreenDevice(*offscreen);
+        sim::Reset();
+        sim::SetDesktopSize(screen.width, screen.height);
+        ComputeScreenLayout();
+        const BackBufferDesc backBuffer{screen.width, screen.height};
+        std::string why;
+        ASSERT_TRUE(OnDeviceCreated(device, backBuffer, why)) << why;
+        ASSERT_TRUE(OnDeviceReset(device, backBuffer));
+        ASSERT_TRUE(LoadRemainingTextures(device));
+        GameState = GameStateRecord{};
+        GameState.GameFlags = MenuShown;
+        OnFrameDraw(device, 0.0, 0.0f);
+        ShowHeaviestGameView();
+
+        const Drawn everything = DrawFrame(device, false);
+        const Drawn omitting = DrawFrame(device, true);
+        EXPECT_TRUE(everything.rgba == omitting.rgba) << screen.width << " x " << screen.height;
+        EXPECT_LT(omitting.fragments, everything.fragments)
+            << screen.width << " x " << screen.height;
+
+        OnDeviceLost();
+        OnDeviceDestroyed();
+        DestroyOffscreenGl(offscreen);
+    }
+    ASSERT_EQ(chdir(folder), 0);
+}
+
+}  // namespace
