@@ -4,6 +4,8 @@
 // released with Release() (see ReleaseObject in device.h).
 #pragma once
 
+#include <cstdint>
+
 class MusicSegment {
 public:
     virtual void Release() = 0;
@@ -31,6 +33,8 @@ public:
     virtual void PlayLooping(MusicSegment& segment) = 0;
     // Silences everything at once.
     virtual void StopAll() = 0;
+    // The music's level from now on, as a percentage (0..100) of the track's own; 100 at first.
+    virtual void SetVolume(int32_t percent) = 0;
     virtual void Release() = 0;
 
 protected:

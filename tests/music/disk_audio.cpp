@@ -1,9 +1,11 @@
 // Reading what SDL's disk audio driver writes: the music output's 44.1 kHz 16-bit stereo stream.
 #include "disk_audio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -31,6 +33,25 @@ double Loudness(const std::filesystem::path& file, size_t first, size_t last) {
     double sum = 0.0;
     for (int16_t sample : samples) sum += double(sample) * sample;
     return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+int32_t Peak(const std::filesystem::path& file, size_t first, size_t last) {
+    if (last <= first) {
+        return -1;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(first * BytesPerFrame));
+    std::vector<int16_t> samples((last - first) * 2);
+    stream.read(reinterpret_cast<char*>(samples.data()),
+                static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+    if (size_t(stream.gcount()) != samples.size() * sizeof(int16_t)) {
+        return -1;
+    }
+    int32_t peak = 0;
+    for (const int16_t sample : samples) {
+        peak = std::max(peak, std::abs(int32_t(sample)));
+    }
+    return peak;
 }
 
 long long FirstSoundingFrame(const std::filesystem::path& file, size_t from) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 inline constexpr int DiskSampleRate = 44100;
@@ -18,6 +19,11 @@ inline size_t FramesAfter(size_t frame, double seconds) {
 // the 16-bit scale (silence 0, a full-scale square wave 32767); NaN for an empty stretch or one
 // the driver has not written in full, so a missing stretch never passes for a quiet one.
 double Loudness(const std::filesystem::path& file, size_t first, size_t last);
+
+// The largest magnitude of any sample of either channel from frame `first` up to frame `last`,
+// on the same scale (full scale 32767, or 32768 for the most negative sample); -1 for a stretch
+// the driver has not written in full.
+int32_t Peak(const std::filesystem::path& file, size_t first, size_t last);
 
 // The first frame from `from` on with a sample other than 0, or -1 when all are silent.
 long long FirstSoundingFrame(const std::filesystem::path& file, size_t from);

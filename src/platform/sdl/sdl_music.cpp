@@ -4,20 +4,21 @@
 // the audio thread holds for one buffer at a time, so the game's thread never waits longer.
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "platform/midi_file.h"
 #include "platform/music.h"
-#include "platform/sdl/sdl_music_output.h"
+#include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_music_segment.h"
 
 namespace {
 
 class SdlMusicLoader final : public MusicLoader {
   public:
-    SdlMusicLoader() { HoldMusicOutput(); }
+    SdlMusicLoader() { HoldAudioOutput(); }
 
     MusicSegment* LoadSegment(const char* path) override {
         const std::string nativePath = NativeTrackPath(path);
@@ -37,13 +38,13 @@ class SdlMusicLoader final : public MusicLoader {
 
     void Release() override {
         delete this;
-        LetGoOfMusicOutput();
+        LetGoOfAudioOutput();
     }
 };
 
 class SdlMusicPerformance final : public MusicPerformance {
   public:
-    SdlMusicPerformance() { HoldMusicOutput(); }
+    SdlMusicPerformance() { HoldAudioOutput(); }
 
     bool InitAudio() override { return OpenMusicOutput(); }
 
@@ -56,11 +57,18 @@ class SdlMusicPerformance final : public MusicPerformance {
         if (MusicOutputIsOpen()) Mix_HaltMusic();
     }
 
+    // The mixer keeps the music's volume across tracks and plays.
+    void SetVolume(int32_t percent) override {
+        if (MusicOutputIsOpen()) {
+            Mix_VolumeMusic(std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100);
+        }
+    }
+
     // Nothing plays without its performance.
     void Release() override {
         StopAll();
         delete this;
-        LetGoOfMusicOutput();
+        LetGoOfAudioOutput();
     }
 };
 

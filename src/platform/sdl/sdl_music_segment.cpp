@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/sdl/sdl_music_output.h"
+#include "platform/sdl/sdl_audio_output.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ SdlMusicSegment* SdlMusicSegment::Create(std::vector<uint8_t> bytes) {
 
 SdlMusicSegment::SdlMusicSegment(std::vector<uint8_t> bytes, Mix_Music* music)
     : bytes_(std::move(bytes)), music_(music) {
-    HoldMusicOutput();
+    HoldAudioOutput();
 }
 
 // The mixer's MIDI player, once played, resumes where it was halted whatever it is told, so
@@ -49,5 +49,5 @@ void SdlMusicSegment::Release() {
     // Freeing music that plays halts it first.
     if (music_ != nullptr) Mix_FreeMusic(music_);
     delete this;
-    LetGoOfMusicOutput();
+    LetGoOfAudioOutput();
 }

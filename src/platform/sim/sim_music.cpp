@@ -72,6 +72,8 @@ class SimPerformance final : public MusicPerformance {
         State().record.playing = false;
     }
 
+    void SetVolume(int32_t percent) override { State().record.volumePercent = percent; }
+
     void Release() override {
         if (State().sounding == this) {
             State().sounding = nullptr;

@@ -14,9 +14,10 @@ struct MusicRecord {
     // A loaded track sounds after the last play or stop: played on a performance whose audio
     // is open, not stopped since, and that performance not released.
     bool playing = false;
-    int32_t loads = 0;         // LoadSegment calls, whether they found a track or not
-    std::string lastLoadPath;  // the path opened, with '/' for the game's backslashes
-    int32_t liveObjects = 0;   // loaders, performances and segments not released yet
+    int32_t loads = 0;            // LoadSegment calls, whether they found a track or not
+    std::string lastLoadPath;     // the path opened, with '/' for the game's backslashes
+    int32_t liveObjects = 0;      // loaders, performances and segments not released yet
+    int32_t volumePercent = 100;  // as last set on a performance
 };
 
 const MusicRecord& Music();

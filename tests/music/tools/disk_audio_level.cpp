@@ -1,5 +1,6 @@
 // Measures what SDL's disk audio driver wrote, for the end-to-end script:
 //   disk-audio-level FILE loudness FROM TO   the loudness of frames FROM..TO; fails if unwritten
+//   disk-audio-level FILE peak FROM TO       the largest sample of frames FROM..TO (32767: full)
 //   disk-audio-level FILE onset FROM         the first frame from FROM on that is not silent, or -1
 //   disk-audio-level FILE frames             the frames written so far
 #include <cmath>
@@ -13,7 +14,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: disk-audio-level FILE loudness FROM TO | onset FROM | frames\n");
+    std::fprintf(
+        stderr,
+        "usage: disk-audio-level FILE loudness FROM TO | peak FROM TO | onset FROM | frames\n");
     return 2;
 }
 
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
         double loudness = Loudness(file, Frame(argv[3]), Frame(argv[4]));
         if (std::isnan(loudness)) return 1;
         std::printf("%.1f\n", loudness);
+    } else if (command == "peak" && argc == 5) {
+        const int32_t peak = Peak(file, Frame(argv[3]), Frame(argv[4]));
+        if (peak < 0) {
+            return 1;
+        }
+        std::printf("%d\n", peak);
     } else if (command == "onset" && argc == 4) {
         std::printf("%lld\n", static_cast<long long>(FirstSoundingFrame(file, Frame(argv[3]))));
     } else if (command == "frames" && argc == 3) {

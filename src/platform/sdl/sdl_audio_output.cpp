@@ -1,5 +1,5 @@
-// The audio output the music objects share: opened once, closed when the last of them goes.
-#include "platform/sdl/sdl_music_output.h"
+// The audio output the music and the sound effects share: opened once, closed with the last.
+#include "platform/sdl/sdl_audio_output.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,17 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sound_effects.h"
+
 namespace {
 
 enum class OutputState { Closed, Open, Unavailable };
+enum class SoundFontState { NotLooked, Named, Missing };
 
-struct MusicOutput {
+struct AudioOutput {
     int holders = 0;
     OutputState state = OutputState::Closed;
+    SoundFontState soundFont = SoundFontState::NotLooked;
 };
 
-MusicOutput& Output() {
-    static MusicOutput output;
+AudioOutput& Output() {
+    static AudioOutput output;
     return output;
 }
 
@@ -33,8 +37,9 @@ constexpr const char* SoundFontPlaces[] = {
 
 constexpr int SampleRate = 44100;
 constexpr int ChannelCount = 2;
-// About 23 ms of sound: short enough that a stop is heard at once.
-constexpr int BufferFrames = 1024;
+// About 12 ms of sound: an effect starts within the frame that asked for it, and a stop is
+// heard at once.
+constexpr int BufferFrames = 512;
 
 void SayMusicOff(const std::string& why) {
     std::fprintf(stderr, "music: %s; the game plays without music\n", why.c_str());
@@ -77,7 +82,11 @@ bool NameSoundFont() {
 }
 
 bool OpenMixer() {
-    return Mix_OpenAudio(SampleRate, AUDIO_S16SYS, ChannelCount, BufferFrames) == 0;
+    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, ChannelCount, BufferFrames) != 0) {
+        return false;
+    }
+    Mix_AllocateChannels(EffectChannelCount);
+    return true;
 }
 
 // Drivers never chosen on the user's behalf: one writes a file, the other plays to nobody
@@ -113,36 +122,52 @@ bool OpenAudio(std::string& why) {
 
 }  // namespace
 
-void HoldMusicOutput() {
+void HoldAudioOutput() {
     ++Output().holders;
 }
 
-void LetGoOfMusicOutput() {
-    MusicOutput& output = Output();
-    if (--output.holders > 0) return;
+void LetGoOfAudioOutput() {
+    AudioOutput& output = Output();
+    if (--output.holders > 0) {
+        return;
+    }
     if (output.state == OutputState::Open) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    output.state = OutputState::Closed;
+    output = AudioOutput{};
 }
 
-bool OpenMusicOutput() {
-    MusicOutput& output = Output();
+bool OpenAudioOutput() {
+    AudioOutput& output = Output();
     if (output.state == OutputState::Closed) {
         std::string why;
-        if (!NameSoundFont()) {
-            output.state = OutputState::Unavailable;
-        } else if (OpenAudio(why)) {
+        if (OpenAudio(why)) {
             output.state = OutputState::Open;
         } else {
-            SayMusicOff("no audio device (" + why + ")");
+            std::fprintf(stderr,
+                         "music: no audio device (%s); the game plays without music or sound "
+                         "effects\n",
+                         why.c_str());
             output.state = OutputState::Unavailable;
         }
     }
     return output.state == OutputState::Open;
 }
 
-bool MusicOutputIsOpen() {
+bool OpenMusicOutput() {
+    AudioOutput& output = Output();
+    if (output.soundFont == SoundFontState::NotLooked) {
+        output.soundFont = NameSoundFont() ? SoundFontState::Named : SoundFontState::Missing;
+    }
+    // Without a soundfont the device is left for the effects to open.
+    return output.soundFont == SoundFontState::Named && OpenAudioOutput();
+}
+
+bool AudioOutputIsOpen() {
     return Output().state == OutputState::Open;
+}
+
+bool MusicOutputIsOpen() {
+    return AudioOutputIsOpen() && Output().soundFont == SoundFontState::Named;
 }
