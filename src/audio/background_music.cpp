@@ -32,6 +32,12 @@ void StopMusic() {
     if (TrackPlayer != nullptr) TrackPlayer->StopAll();
 }
 
+void SetMusicVolume(int32_t percent) {
+    if (TrackPlayer != nullptr) {
+        TrackPlayer->SetVolume(percent);
+    }
+}
+
 void ReleaseMusic() {
     ReleaseObject(TrackLoader);
     ReleaseObject(TrackPlayer);

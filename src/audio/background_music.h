@@ -20,6 +20,8 @@ bool LoadMusicSegment();
 void PlayMusic();
 // Silences everything at once.
 void StopMusic();
+// The music's level, as a percentage of the track's own, from now on.
+void SetMusicVolume(int32_t percent);
 // Releases the loader, the player and the track, in this order.
 void ReleaseMusic();
 // Back to program start: no engine, no track. What is still held is left to ReleaseMusic.

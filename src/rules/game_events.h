@@ -13,9 +13,10 @@ enum class GameEventKind : int32_t {
     DrillDugCube,          // the drill bored through the cube at `area`
     DrillSettled,          // the drill reached the floor; its dug cells closed up
     PaintLanded,  // `count` cubes took the paint's colour (0 on the floor); `area`: its cube
-    ColourBombDetonated,  // `count` cubes of one colour were marked, for `points`; `area` spans
-    LevelRose,            // the level rose to `count`
-    GameEnded,            // the next piece found no room
+    ColourBombDetonated,   // `count` cubes of one colour were marked, for `points`; `area` spans
+    LevelRose,             // the level rose to `count`
+    GameEnded,             // the next piece found no room
+    PieceSteppedSideways,  // a held arrow's repeat moved the falling piece one column
 };
 
 // Cells from (top, left) to (bottom, right), both included; empty when top > bottom.

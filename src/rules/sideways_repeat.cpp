@@ -5,6 +5,7 @@
 
 #include "platform/timers.h"
 #include "rules/drill.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "rules/movement.h"
@@ -69,10 +70,14 @@ void RepeatLeftTimerProcedure() {
     // With both arrows held neither side repeats.
     if ((flags & MenuShown) != 0 || (held & RightHeld) != 0) return;
     Piece& piece = GameState.CurrentPiece;
+    const int32_t column = piece.Column;
     if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
         if ((held & LeftHeld) != 0 && CanMoveLeft()) --piece.Column;
     } else if (piece.PieceKind == Drill) {
         DrillRepeatLeftStep();
+    }
+    if (piece.Column != column) {
+        ReportGameEvent(GameEventKind::PieceSteppedSideways);
     }
 }
 
@@ -83,9 +88,13 @@ void RepeatRightTimerProcedure() {
     const uint32_t held = GameState.InputFlags;
     if ((flags & MenuShown) != 0 || (held & LeftHeld) != 0) return;
     Piece& piece = GameState.CurrentPiece;
+    const int32_t column = piece.Column;
     if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
         if ((held & RightHeld) != 0 && CanMoveRight()) ++piece.Column;
     } else if (piece.PieceKind == Drill) {
         DrillRepeatRightStep();
+    }
+    if (piece.Column != column) {
+        ReportGameEvent(GameEventKind::PieceSteppedSideways);
     }
 }

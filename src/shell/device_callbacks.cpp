@@ -2,6 +2,7 @@
 #include "shell/device_callbacks.h"
 
 #include "audio/background_music.h"
+#include "audio/sound_effects.h"
 #include "platform/device.h"
 #include "render/vertex_batches.h"
 #include "view/device_resources.h"
@@ -25,6 +26,7 @@ void OnDeviceLost() {
 }
 
 void OnDeviceDestroyed() {
+    ReleaseSoundEffects();
     ReleaseMusic();
     ReleaseDeviceResources();
     // Normally already released at the end of each frame.

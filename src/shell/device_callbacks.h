@@ -10,6 +10,7 @@
 bool OnDeviceCreated(Device& device, const BackBufferDesc& backBuffer, std::string& why);
 bool OnDeviceReset(Device& device, const BackBufferDesc& backBuffer);
 void OnDeviceLost();
-// Releases the music, the fonts and textures, and any vertex buffer a frame still holds.
+// Releases the sound effects, the music, the fonts and textures, and any vertex buffer a frame
+// still holds.
 void OnDeviceDestroyed();
 void OnFrameTick(Device& device, double timeSeconds, float elapsedSeconds);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "audio/background_music.h"
+#include "audio/sound_effects.h"
 #include "platform/clock.h"
 #include "platform/framework.h"
 #include "platform/messages.h"
@@ -16,19 +17,22 @@
 #include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
+#include "rules/player_settings.h"
 #include "shell/device_callbacks.h"
 #include "store/best_score.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "ui/sound_cues.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
 #include "view/texture_loader.h"
 
 namespace {
 
-// What happens in play, to the floors that show it.
+// What happens in play, to the floors that show and sound it.
 void OnGameEvent(const GameEvent& event) {
     NoteClearPoints(event);
+    SoundGameEvent(event);
     // Before the game-over passes update the record, so the game-over message can tell whether
     // this game beat it.
     if (event.kind == GameEventKind::GameEnded) RecordWhenGameEnded = RecordToBeat();
@@ -46,10 +50,10 @@ void Start(std::optional<uint32_t> seed) {
     SetWindowMessageCallback(OnWindowMessage);
     SetFrameDrawCallback(OnFrameDraw);
     SetFrameTickCallback(OnFrameTick);
-    // The rules reach the menu and the best-score file, and the screens the record's date, only
-    // through these.
+    // The rules reach the menu, the best-score file and the sounds, and the screens the record's
+    // date, only through these.
     MenuBranchOfFastDrop = MenuFastDropTick;
-    UpdateBestScoreHook = UpdateBestScore;
+    UpdateBestScoreHook = UpdateBestScoreWithFanfare;
     RecordDateHook = BestScoreDate;
     GameEventHook = OnGameEvent;
 
@@ -64,7 +68,9 @@ void Start(std::optional<uint32_t> seed) {
     // The music starts before the first frame: it plays over the loading screen.
     StartMusicEngine();
     LoadMusicSegment();
+    SetMusicVolume(PlayerSettings.MusicVolumePercent);
     PlayMusic();
+    StartSoundEffects();
 
     // Loading is still set, so this frame is the loading screen; it stays until all is loaded.
     RenderOneFrame();
@@ -79,6 +85,8 @@ void ResetProgramToStart() {
     ResetBestScoreToStart();
     ResetViewToStart();
     ResetMusicToStart();
+    ResetSoundEffectsToStart();
+    ResetSoundCuesToStart();
     ResetRenderToStart();
 }
 
@@ -94,6 +102,7 @@ bool RunMainLoopIteration() {
     GameClockTick();
     if ((GameState.GameFlags & QuitRequested) != 0) {
         StopMusic();
+        StopSoundEffects();
         return false;
     }
     Message message;

@@ -50,23 +50,24 @@ void ResetBestScoreToStart() {
     UpdateProblemsSaid.clear();
 }
 
-void UpdateBestScore(int32_t score) {
+bool UpdateBestScore(int32_t score) {
     int32_t stored = 0;
     // Most passes find the record at `score` or above and end here, without taking the lock.
-    if (!ReadStoredForUpdate(stored) || stored >= score) return;
+    if (!ReadStoredForUpdate(stored) || stored >= score) return false;
     const FolderLock lock(BestScoreFile);
     if (lock.Busy()) {
         SayUpdateProblem("is being written by another program; trying again");
-        return;
+        return false;
     }
     // Another copy of the game may have set a higher record since the read above.
-    if (!ReadStoredForUpdate(stored) || stored >= score) return;
+    if (!ReadStoredForUpdate(stored) || stored >= score) return false;
     std::string error;
     if (!ReplaceTextFile(BestScoreFile, FormatStoredNumber(score), error)) {
         SayUpdateProblem(error + "; the new best score " + std::to_string(score) + " is not kept");
-        return;
+        return false;
     }
     UpdateProblemsSaid.clear();
+    return true;
 }
 
 std::optional<int32_t> RecordToBeat() {

@@ -11,6 +11,7 @@
 #include "rules/movement.h"
 #include "rules/sideways_repeat.h"
 #include "ui/menu.h"
+#include "ui/sound_cues.h"
 
 namespace {
 
@@ -30,12 +31,16 @@ void UpdateScreenBits(uint32_t key) {
     if (FlagSet(OptionsScreen)) {
         // Left and Right are marked held here, so step 2 neither moves nor arms a repeat:
         // the menu's tick steps the option instead.
-        if (key == KeyEscape) GameState.GameFlags &= ~(OptionsScreen | SubScreen);
+        if (key == KeyEscape) {
+            GameState.GameFlags &= ~(OptionsScreen | SubScreen);
+            PlayCue(SoundEffect::ScreenClosed);
+        }
         if (key == KeyLeftArrow) GameState.InputFlags |= LeftHeld;
         if (key == KeyRightArrow) GameState.InputFlags |= RightHeld;
     }
     if (FlagSet(BestScoreScreen) && key == KeyEscape) {
         GameState.GameFlags &= ~(BestScoreScreen | SubScreen);
+        PlayCue(SoundEffect::ScreenClosed);
     }
 }
 
@@ -72,6 +77,7 @@ void PressSideways(const SidewaysKey& key) {
     if (!Held(key.heldBit)) {
         if (PieceMayMove() && key.canMove()) {
             GameState.CurrentPiece.Column += key.step;
+            PlayCue(SoundEffect::PieceMoved);
         }
         key.startRepeat();
     }
@@ -121,9 +127,13 @@ void OnKeyDown(uint32_t key) {
             break;
         case KeyUpArrow:
             GameState.InputFlags |= UpHeld;
-            if (!FlagSet(MenuShown)) RotatePiece();
+            if (!FlagSet(MenuShown)) TurnPieceWithCue();
             break;
         case KeyDownArrow:
+            // The keyboard's own repeats come as more presses; only the first starts a drop.
+            if (!Held(DownHeld) && PieceMayMove()) {
+                PlayCue(SoundEffect::FastDropStarted);
+            }
             GameState.InputFlags |= DownHeld;
             break;
         case KeyP:

@@ -7,6 +7,7 @@
 #include "rules/game_state.h"
 #include "rules/menu_state.h"
 #include "store/best_score.h"
+#include "ui/sound_cues.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ bool Holds(uint32_t keys, uint32_t bit) {
 }
 
 void ChooseItem(int32_t item) {
+    PlayCue(SoundEffect::MenuItemChosen);
     switch (item) {
         case NewGameItem:
             StopMusic();
@@ -44,6 +46,7 @@ void MoveSelection(int32_t step) {
     SelectedMenuItem += step;
     MenuItemFlags[SelectedMenuItem] = 1;
     MenuKeyLatch = 1;
+    PlayCue(SoundEffect::MenuSelectionMoved);
 }
 
 void StepSelection(uint32_t keys) {
@@ -66,8 +69,12 @@ void StepSelection(uint32_t keys) {
 
 // No latch here: a held arrow steps the option on every tick up to its bound.
 void StepOption(uint32_t keys) {
+    const int32_t shown = OptionValue;
     if (Holds(keys, LeftHeld) && OptionValue - 1 >= OptionMin) --OptionValue;
     if (Holds(keys, RightHeld) && OptionValue + 1 < OptionMax) ++OptionValue;
+    if (OptionValue != shown) {
+        PlayCue(SoundEffect::MenuSelectionMoved);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "assets/palette.h"
 #include "assets/screen_style.h"
 #include "audio/background_music.h"
+#include "audio/sound_effects.h"
 #include "platform/dds.h"
 #include "smf_reader.h"
 #include "store/best_score.h"
@@ -76,6 +77,11 @@ std::set<std::string> GameDataFiles() {
     std::string music = MusicFile;
     std::replace(music.begin(), music.end(), '\\', '/');
     files.insert(music);
+    for (const char* effect : SoundEffectFiles) {
+        std::string path = std::string(SoundEffectFolder) + effect;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        files.insert(path);
+    }
     return files;
 }
 

@@ -108,6 +108,18 @@ TEST_F(GameEventsTest, EachCauseIsToldOnceWithWhatItCarries) {
     }
 }
 
+// Each step a held arrow's repeat takes is told; a repeat against the wall is not.
+TEST_F(GameEventsTest, EachRepeatedStepSidewaysIsTold) {
+    GameState.CurrentPiece = PieceFromText(5, 1, {"1..", "1..", "..."});
+    GameState.InputFlags |= LeftHeld;
+    RepeatLeftTimerProcedure();
+    RepeatLeftTimerProcedure();
+    GameState.InputFlags = RightHeld;
+    RepeatRightTimerProcedure();
+    const GameEvent stepped{.kind = GameEventKind::PieceSteppedSideways, .area = Nowhere};
+    EXPECT_EQ(Told, (std::vector<GameEvent>{stepped, stepped}));
+}
+
 TEST_F(GameEventsTest, TheLevelRiseAndTheEndOfTheGameAreToldOnce) {
     GameState.Score = 2 * LevelStep;
     RunRulesIteration();

@@ -22,6 +22,7 @@
 #include "support/game_run.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "ui/sound_cues.h"
 #include "view/device_resources.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(GameRunTest, StartUpLeavesTheLoadingScreenUpTheMusicPlayingAndAGameUndern
     EXPECT_EQ(callbacks.frameDraw, OnFrameDraw);
     EXPECT_EQ(callbacks.frameTick, OnFrameTick);
     EXPECT_EQ(MenuBranchOfFastDrop, MenuFastDropTick);
-    EXPECT_EQ(UpdateBestScoreHook, UpdateBestScore);
+    EXPECT_EQ(UpdateBestScoreHook, UpdateBestScoreWithFanfare);
     EXPECT_EQ(RecordDateHook, BestScoreDate);
 
     EXPECT_EQ(sim::Music().plays, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/background_music.h"
+#include "audio/sound_effects.h"
 #include "platform/keys.h"
 #include "platform/sim/recording_device.h"
 #include "platform/sim/sim_music.h"
@@ -22,6 +23,7 @@
 #include "support/game_folder.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "ui/sound_cues.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
 #include "view/texture_loader.h"
@@ -75,7 +77,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     OnKeyDown(KeyDownArrow);
     OnKeyUp(KeyDownArrow);  // a tap that waits for the menu's next tick
     MenuBranchOfFastDrop = MenuFastDropTick;
-    UpdateBestScoreHook = UpdateBestScore;
+    UpdateBestScoreHook = UpdateBestScoreWithFanfare;
     // View: a layout, textures, fonts and rectangles.
     sim::SetDesktopSize(1280, 800);
     ComputeScreenLayout();
@@ -86,6 +88,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     MakeFontsAndTextRects(device_);
     // Music: the engine and its track.
     StartMusicEngine();
+    StartSoundEffects();
     // Render: what a frame built, a buffer it holds, the record's date wired.
     FieldVertexCount = 100;
     PreviewVertexCount = 24;
@@ -99,6 +102,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     VertexBuffer* buffer = FieldCubeBuffer;
     MusicLoader* loader = TrackLoader;
     MusicPerformance* player = TrackPlayer;
+    SoundEffectPlayer* effects = EffectPlayer;
 
     ResetProgramToStart();
 
@@ -128,6 +132,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     EXPECT_EQ(TrackLoader, nullptr);
     EXPECT_EQ(TrackPlayer, nullptr);
     EXPECT_EQ(BackgroundTrack, nullptr);
+    EXPECT_EQ(EffectPlayer, nullptr);
 
     EXPECT_EQ(FieldVertexCount, 0);
     EXPECT_EQ(PreviewVertexCount, 0);
@@ -145,4 +150,5 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     ReleaseObject(buffer);
     ReleaseObject(loader);
     ReleaseObject(player);
+    ReleaseObject(effects);
 }

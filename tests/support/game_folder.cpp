@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "audio/sound_effects.h"
 #include "platform/dds_file_builder.h"
 #include "platform/sim/recording_device.h"
 #include "store/best_score.h"
@@ -59,6 +60,16 @@ uint8_t PictureRedOf(const Texture* texture) {
     return image != nullptr ? image->levels.at(0).rgba.at(0) : 0;
 }
 
+std::vector<std::string> SoundEffectsInLoadOrder() {
+    std::vector<std::string> files;
+    for (const char* file : SoundEffectFiles) {
+        std::string path = std::string(SoundEffectFolder) + file;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        files.push_back(path);
+    }
+    return files;
+}
+
 std::string LoadingScreenTextureFile() {
     return TextureFilePath(TextureFileGroups[0], LoadingScreenSlot);
 }
@@ -78,6 +89,16 @@ void WriteGameFiles(const fs::path& folder, const std::vector<std::string>& omit
     const std::string track("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\x60\xFF\x2F\0", 26);
     if (!Omitted(omitted, "Sounds/background.mid")) {
         WriteFile(folder / "Sounds/background.mid", track);
+    }
+    // Each effect four samples of silence: the smallest sound that plays.
+    const std::string effect(
+        "RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0"
+        "\2\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0",
+        52);
+    for (const std::string& file : SoundEffectsInLoadOrder()) {
+        if (!Omitted(omitted, file)) {
+            WriteFile(folder / file, effect);
+        }
     }
     fs::create_directories(folder / "Data");
     if (!Omitted(omitted, BestScoreFile)) WriteFile(folder / BestScoreFile, bestScore);

@@ -4,6 +4,7 @@
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
+#include "platform/sim/sim_sound_effects.h"
 #include "shell/entry.h"
 
 void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t width, int32_t height,
@@ -12,6 +13,7 @@ void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t wid
     sim::Reset();
     sim::ResetFramework();
     sim::ResetMusic();
+    sim::ResetEffects();
     sim::SetDesktopSize(width, height);
     StartGame(seed);
     started_ = true;

@@ -9,11 +9,13 @@
 #include "assets/bonus_faces.h"
 #include "assets/canvas.h"
 #include "assets/cube_faces.h"
+#include "assets/effect_sounds.h"
 #include "assets/file_output.h"
 #include "assets/game_view_backdrop.h"
 #include "assets/info_screens.h"
 #include "assets/menu_screen.h"
 #include "assets/menu_theme.h"
+#include "assets/wave_writer.h"
 #include "platform/dds.h"
 #include "store/best_score.h"
 
@@ -59,10 +61,18 @@ std::vector<TextureFile> TextureFiles() {
     return files;
 }
 
+std::string SoundEffectFile(int32_t effect) {
+    return std::string("Sounds/") + SoundEffectFiles[effect];
+}
+
 void WriteDataFolder(const std::string& gameFolder) {
     for (const TextureFile& file : TextureFiles())
         WriteFileReplacing(gameFolder + "/" + file.path, EncodeDds(file.draw(), file.format));
     WriteFileReplacing(gameFolder + "/" + MusicTrackFile, MenuThemeMidiFile());
+    for (int32_t effect = 0; effect < SoundEffectCount; ++effect) {
+        WriteFileReplacing(gameFolder + "/" + SoundEffectFile(effect),
+                           EncodeWave(SynthesiseEffect(SoundEffect(effect))));
+    }
 }
 
 bool WriteInitialRecord(const std::string& gameFolder) {

@@ -20,8 +20,11 @@ std::vector<TextureFile> TextureFiles();
 // The game names it with a backslash, which its platform reads as a folder separator.
 inline constexpr const char* MusicTrackFile = "Sounds/background.mid";
 
-// Writes every texture and the music track under `gameFolder`. Throws, naming the file, when
-// one cannot be written.
+// The sound effects, by SoundEffect, relative to the game folder.
+std::string SoundEffectFile(int32_t effect);
+
+// Writes every texture, the music track and the sound effects under `gameFolder`. Throws, naming
+// the file, when one cannot be written.
 void WriteDataFolder(const std::string& gameFolder);
 
 // Writes the best-score file holding 0 unless one is already there: a rebuild must never

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: morvek-assets GAME_FOLDER             write the textures and the music track\n"
+    "usage: morvek-assets GAME_FOLDER             write the textures, music and sound effects\n"
     "       morvek-assets --record GAME_FOLDER    write Data/highestscore.hs unless it exists\n"
     "       morvek-assets --icons FOLDER          write the program's icons in an icon theme\n"
     "       morvek-assets --previews FOLDER       write every texture as a PNG to look at\n";
