@@ -1,7 +1,8 @@
 // Runs one replay scenario in a fresh folder of game files and checks what its script expects.
 //
 // A scenario is a replay script whose comments say what must come out of it:
-//   # expect TEXT               the last dump so far holds TEXT ("score": 0, "level": 0)
+//   # expect TEXT               the last dump so far holds TEXT ("score": 0, "level": 0); the
+//                               line of a `sounds` command counts as a dump here
 //   # expect-flags NAME...      the last dump's GameFlags are exactly these bits (or "none")
 //   # expect-input NAME...      the same for InputFlags
 //   # expect-stderr TEXT        the tool said TEXT on stderr, as many times as this line appears
@@ -119,7 +120,7 @@ bool ReadScenario(const fs::path& script, Scenario& scenario) {
         std::istringstream words(text);
         std::string first, kind;
         words >> first;
-        if (first == "dump") ++dumps;
+        if (first == "dump" || first == "sounds") ++dumps;
         if (first != "#" || !(words >> kind)) continue;
         std::string rest;
         std::getline(words >> std::ws, rest);

@@ -1,6 +1,7 @@
 // Running a replay script: the real start-up and main loop on the simulated platform.
 #include "replay_run.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/messages.h"
@@ -8,6 +9,7 @@
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
+#include "platform/sim/sim_sound_effects.h"
 #include "quoted_token.h"
 #include "shell/entry.h"
 #include "state_dump.h"
@@ -57,6 +59,20 @@ void Dump(FILE* dumps) {
     const sim::MusicRecord& music = sim::Music();
     const ReplayMusicCounts counts{music.plays, music.stops, music.playing};
     std::fprintf(dumps, "%s\n", DumpState(Iterations, LoopEnded, counts).c_str());
+    std::fflush(dumps);
+}
+
+// One line: the effects asked for since the last such line, oldest first.
+void PrintSounds(FILE* dumps) {
+    std::string line = "{\"sounds\": [";
+    const std::vector<sim::EffectRequest> requests = sim::TakeEffectRequests();
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const sim::EffectRequest& request = requests[i];
+        line += (i == 0 ? "" : ", ") + std::string("{\"time\": ") + std::to_string(request.time) +
+                ", \"file\": " + QuotedToken(request.path) +
+                ", \"volume\": " + std::to_string(request.volumePercent) + "}";
+    }
+    std::fprintf(dumps, "%s]}\n", line.c_str());
     std::fflush(dumps);
 }
 
@@ -119,6 +135,9 @@ void RunCommand(const ReplayCommand& command, FILE* dumps) {
             break;
         case ReplayCommandKind::Dump:
             Dump(dumps);
+            break;
+        case ReplayCommandKind::Sounds:
+            PrintSounds(dumps);
             break;
         case ReplayCommandKind::Shot:
             TakeShot(command);

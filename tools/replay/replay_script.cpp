@@ -40,6 +40,7 @@ const CommandSyntax CommandSyntaxes[] = {
     {"wait", "wait MS", Arguments::Number, Role::Command, ReplayCommandKind::Wait},
     {"frames", "frames N", Arguments::Number, Role::Command, ReplayCommandKind::Frames},
     {"dump", "dump", Arguments::None, Role::Command, ReplayCommandKind::Dump},
+    {"sounds", "sounds", Arguments::None, Role::Command, ReplayCommandKind::Sounds},
     {"shot", "shot FILE", Arguments::Word, Role::NeedsGl, ReplayCommandKind::Shot},
 };
 

@@ -19,7 +19,8 @@ enum class ReplayCommandKind {
     Wait,    // value: milliseconds
     Frames,  // value: the number of idle iterations
     Dump,
-    Shot,  // file: the PNG to write
+    Sounds,  // the sound effects asked for since the last `sounds`
+    Shot,    // file: the PNG to write
 };
 
 struct ReplayCommand {
