@@ -21,7 +21,7 @@ enum class SoundEffect : int32_t {
     PaintLanded,      // the paint coloured what it fell on
     ColourBombBurst,  // the colour bomb marked its colour
     LevelRose,
-    GameOver,
+    GameEnded,
     NewBestScore,
     MenuSelectionMoved,
     MenuItemChosen,

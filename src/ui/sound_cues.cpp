@@ -85,7 +85,7 @@ void SoundGameEvent(const GameEvent& event) {
             PlayCue(SoundEffect::PieceMoved);
             break;
         case GameEventKind::GameEnded:
-            PlayCue(SoundEffect::GameOver);
+            PlayCue(SoundEffect::GameEnded);
             FanfareDue = true;
             break;
         // The removals follow their flagging, already heard, by the clear delay.

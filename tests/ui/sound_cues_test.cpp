@@ -269,6 +269,6 @@ TEST_F(SoundCuesTest, AnEffectThatCannotBeLoadedIsNamedOnceAndSilent) {
               "Sounds/land.wav: cannot open (No such file or directory)\n");
     PlayCue(SoundEffect::PieceLanded);
     PlayCue(SoundEffect::PieceTurned);
-    PlayCue(SoundEffect::GameOver);
+    PlayCue(SoundEffect::GameEnded);
     EXPECT_EQ(Heard(), Names{"game_over"});
 }

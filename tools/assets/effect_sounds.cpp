@@ -118,7 +118,7 @@ EffectRecipe Recipe(SoundEffect effect) {
             return {0.15f,
                     {Chime(0.0f, G5, 0.2f, 0.3f), Chime(0.08f, B5, 0.2f, 0.3f),
                      Chime(0.16f, D6, 0.2f, 0.3f), Chime(0.24f, G6, 0.3f, 0.3f)}};
-        case SoundEffect::GameOver:
+        case SoundEffect::GameEnded:
             return {0.16f,
                     {{0.0f, 0.3f, G4, G4, 0.5f, 0.0f, 1.0f, 0.25f},
                      {0.3f, 0.3f, Fs4, Fs4, 0.5f, 0.0f, 1.0f, 0.25f},
