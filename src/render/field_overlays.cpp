@@ -2,6 +2,7 @@
 // dimming at game over.
 #include "render/field_overlays.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/clock.h"
@@ -13,6 +14,7 @@
 #include "rules/game_state.h"
 #include "rules/piece_frame.h"
 #include "rules/player_settings.h"
+#include "view/device_resources.h"
 #include "view/screen_layout.h"
 
 CubeVertex FieldOverlayVertices[FieldOverlayCapacity];
@@ -43,14 +45,21 @@ float OverlayPlane() {
     return ScreenLayout.CellWidth * 1.02f;
 }
 
+// The part of a texture a quad shows: u0 at its larger x edge, which the camera shows at the
+// left, v0 at its top.
+struct TexturePart {
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+};
+
 // One face-on quad from x0..x1, y0..y1, in the vertex order of a box's face 0.
-void AppendQuad(float x0, float y0, float x1, float y1, float z, uint32_t colour) {
+void AppendQuad(float x0, float y0, float x1, float y1, float z, uint32_t colour,
+                const TexturePart& part = {}) {
     if (OverlayVertexCount + VerticesPerFace > FieldOverlayCapacity) return;
     CubeVertex* out = &FieldOverlayVertices[OverlayVertexCount];
-    out[0] = {x1, y1, z, colour, 0.0f, 0.0f};
-    out[1] = {x0, y1, z, colour, 1.0f, 0.0f};
-    out[2] = {x1, y0, z, colour, 0.0f, 1.0f};
-    out[3] = {x0, y0, z, colour, 1.0f, 1.0f};
+    out[0] = {x1, y1, z, colour, part.u0, part.v0};
+    out[1] = {x0, y1, z, colour, part.u1, part.v0};
+    out[2] = {x1, y0, z, colour, part.u0, part.v1};
+    out[3] = {x0, y0, z, colour, part.u1, part.v1};
     OverlayVertexCount += VerticesPerFace;
 }
 
@@ -115,6 +124,49 @@ void AppendLandingShadow() {
                   WithAlpha(piece.Colour, ShadowRimAlpha));
 }
 
+TexturePart InkOfLetter(int32_t letter) {
+    const float width = 1.0f / LetterInkColumns, height = 1.0f / LetterInkRows;
+    const float u0 = width * static_cast<float>(letter % LetterInkColumns);
+    const float v0 = height * static_cast<float>(letter / LetterInkColumns);
+    return {u0, v0, u0 + width, v0 + height};
+}
+
+void AppendLetterInk(int32_t row, int32_t column, int32_t letter) {
+    const CellFace face = FaceOfCell(row, column);
+    AppendQuad(face.x0, face.y0, face.x1, face.y1, OverlayPlane(), 0xFFFFFFFFu,
+               InkOfLetter(letter));
+}
+
+bool PieceTakesInk(const Piece& piece) {
+    return piece.PieceKind == Ordinary && TakesLightLetters(piece.Colour);
+}
+
+bool CellTakesInk(int32_t row, int32_t column) {
+    return TakesLightLetters(GameState.Playfield.CellColour[row][column]);
+}
+
+// In the field batch's order, so the draw finds each cube's quad by walking it alike.
+void AppendLettersInk() {
+    const Piece& piece = GameState.CurrentPiece;
+    ForEachFieldBox(
+        [&](int32_t r, int32_t c) {
+            if (PieceTakesInk(piece)) {
+                AppendLetterInk(piece.Row + r, piece.Column + c, piece.Letters[r][c]);
+            }
+        },
+        [](int32_t row, int32_t column) {
+            if (CellTakesInk(row, column)) {
+                AppendLetterInk(row, column, GameState.Playfield.CellLetter[row][column]);
+            }
+        });
+}
+
+// The linear light of one sRGB channel.
+float LinearLight(uint32_t channel) {
+    const float c = static_cast<float>(channel & 0xFFu) / 255.0f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
 bool IsClearingCell(uint32_t flags, int32_t row, int32_t column) {
     const PlayfieldPlanes& field = GameState.Playfield;
     if (field.Occupied[row][column] == 0) return false;
@@ -154,6 +206,15 @@ bool BindOverlays(Device& device) {
 
 }  // namespace
 
+bool TakesLightLetters(uint32_t argb) {
+    // Relative luminance: below this a letter at the face's darkest stands out less than 4.5:1,
+    // while white stays above it.
+    constexpr float DarkestForDarkLetters = 0.25f;
+    const float luminance = 0.2126f * LinearLight(argb >> 16) + 0.7152f * LinearLight(argb >> 8) +
+                            0.0722f * LinearLight(argb);
+    return luminance < DarkestForDarkLetters;
+}
+
 int32_t RowsToLanding(const Piece& piece) {
     if (!MovesLikeOrdinaryPiece(piece.PieceKind)) return 0;
     const auto fits = [&](int32_t fall) {
@@ -174,6 +235,7 @@ void BuildFieldOverlays() {
     const Piece& piece = GameState.CurrentPiece;
     OverlayVertexCount = 0;
     const bool pieceShows = PieceShows(flags);
+    FieldOverlays.letterInk = BuildRun(AppendLettersInk);
     FieldOverlays.landingShadow = BuildRun([&] {
         if (pieceShows && PlayerSettings.LandingShadowShown) AppendLandingShadow();
     });
@@ -196,6 +258,36 @@ void ResetFieldOverlaysToStart() {
 
 int32_t FieldOverlayVertexCount() {
     return OverlayVertexCount;
+}
+
+void DrawLetterInk(Device& device, bool withPiece) {
+    // Untextured, the quads would cover the letters they are there to show.
+    if (FieldOverlays.letterInk.count == 0 || LetterInkTexture == nullptr) return;
+    if (!BindOverlays(device)) return;
+    const uint32_t flags = GameState.GameFlags;
+    const Piece& piece = GameState.CurrentPiece;
+    device.SetTexture(LetterInkTexture);
+    int32_t next = FieldOverlays.letterInk.first;
+    const auto drawNext = [&](bool shown) {
+        if (shown) device.DrawTriangleStrip(static_cast<uint32_t>(next), 2);
+        next += VerticesPerFace;
+    };
+    ForEachFieldBox(
+        [&](int32_t, int32_t) {
+            if (!PieceTakesInk(piece)) return;
+            SetFieldCamera(device);
+            drawNext(withPiece);
+        },
+        [&](int32_t row, int32_t column) {
+            if (!CellTakesInk(row, column)) return;
+            SetFieldCamera(device);
+            if (IsClearingCell(flags, row, column)) {
+                SetClearingCellTransform(
+                    device,
+                    FieldFrameWidth() - ScreenLayout.CellWidth * static_cast<float>(column));
+            }
+            drawNext(true);
+        });
 }
 
 void DrawPieceOverlays(Device& device) {

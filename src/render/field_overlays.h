@@ -17,6 +17,7 @@ struct OverlayRun {
 
 // The falling piece's outline, where it would land, and the flash of the clearing cubes.
 struct FieldOverlayRuns {
+    OverlayRun letterInk;  // a quad per cube too dark for dark letters, in the field batch's order
     OverlayRun pieceOutline;
     OverlayRun landingShadow;  // only while PlayerSettings.LandingShadowShown
     OverlayRun clearFlash;     // only in the first moments of a removal
@@ -38,10 +39,17 @@ void BuildFieldOverlays();
 int32_t FieldOverlayVertexCount();
 
 // Each draws its run from FieldOverlayBuffer with the field camera; nothing without the buffer.
+// The letters go over each cube with its own transform, the falling piece's only with
+// `withPiece`, as the cubes themselves are drawn.
+void DrawLetterInk(Device& device, bool withPiece);
 void DrawPieceOverlays(Device& device);
 void DrawClearFlash(Device& device);
 // Darkens the whole viewport that is set.
 void DrawDimming(Device& device);
+
+// True for the piece colours on which dark letters cannot stand out enough (red and blue): their
+// cubes show their letters in white.
+bool TakesLightLetters(uint32_t argb);
 
 // Nothing built, no buffer held; part of ResetRenderToStart.
 void ResetFieldOverlaysToStart();

@@ -114,6 +114,7 @@ void DrawPlayfield(Device& device) {
     // The final field stays in sight, dimmed, behind the game-over message.
     if (haveBatch && (flags & GameOver) != 0) {
         DrawCubes(device, flags, false);
+        DrawLetterInk(device, false);
         DrawClearFlash(device);
         DrawDimming(device);
     }
@@ -123,6 +124,7 @@ void DrawPlayfield(Device& device) {
     }
     if (!haveBatch) return;
     DrawCubes(device, flags, true);
+    DrawLetterInk(device, true);
     DrawClearFlash(device);
     DrawPieceOverlays(device);
     DrawClearPoints();

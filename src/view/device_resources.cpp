@@ -11,6 +11,7 @@ Texture* BackgroundTextures[3] = {};
 Texture* LetterTextures[8] = {};
 Texture* BonusTextures[3] = {};
 Texture* OverlayTexture = nullptr;
+Texture* LetterInkTexture = nullptr;
 
 Font* ArialFont = nullptr;
 Font* CourierFont = nullptr;
@@ -58,6 +59,7 @@ void ReleaseFonts() {
 void ReleaseDeviceResources() {
     ReleaseFonts();
     ReleaseObject(OverlayTexture);
+    ReleaseObject(LetterInkTexture);
     ReleaseAll(InterfaceTextures);
     ReleaseAll(BonusTextures);
     ReleaseAll(LetterTextures);
@@ -71,6 +73,7 @@ void ResetViewToStart() {
     Empty(LetterTextures);
     Empty(BonusTextures);
     OverlayTexture = nullptr;
+    LetterInkTexture = nullptr;
     ArialFont = nullptr;
     CourierFont = nullptr;
     StatsTextRect = TextRect{};

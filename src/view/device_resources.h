@@ -11,6 +11,10 @@ extern Texture* BackgroundTextures[3];
 extern Texture* LetterTextures[8];
 extern Texture* BonusTextures[3];
 extern Texture* OverlayTexture;
+// The letters and their values alone, white on clear, laid over the cubes too dark for the
+// letter faces' dark letters: letter i in cell (i % 4, i / 4) of a 4 x 2 grid.
+extern Texture* LetterInkTexture;
+inline constexpr int32_t LetterInkColumns = 4, LetterInkRows = 2;
 
 // What each interface texture shows.
 inline constexpr int32_t GameViewBackdropSlot = 0;

@@ -13,8 +13,9 @@ struct TextureFileGroup {
     Texture** slots;
 };
 
-// The numbered groups in the loader's order; the overlay follows them.
+// The numbered groups in the loader's order; the letter ink, then the overlay, follow them.
 extern const TextureFileGroup TextureFileGroups[4];
+inline constexpr const char* LetterInkTextureFile = "Textures/LETTERS_tex/ink.dds";
 inline constexpr const char* OverlayTextureFile = "Textures/LETTERS_tex/nitt.dds";
 
 std::string TextureFilePath(const TextureFileGroup& group, int32_t slot);

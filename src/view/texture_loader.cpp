@@ -68,6 +68,7 @@ bool LoadRemainingTextures(Device& device) {
             }
         }
     }
+    if (!LoadRemainingTexture(device, LetterInkTextureFile, LetterInkTexture)) return false;
     if (!LoadRemainingTexture(device, OverlayTextureFile, OverlayTexture)) return false;
     LastTextureProblem.clear();
     return true;

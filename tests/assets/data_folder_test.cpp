@@ -69,7 +69,7 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
 // The files the game opens, from its own lists (its music path uses a backslash, which the
 // platform reads as a folder separator).
 std::set<std::string> GameDataFiles() {
-    std::set<std::string> files = {OverlayTextureFile};
+    std::set<std::string> files = {OverlayTextureFile, LetterInkTextureFile};
     for (const TextureFileGroup& group : TextureFileGroups)
         for (int32_t slot = 0; slot < group.count; ++slot)
             files.insert(TextureFilePath(group, slot));
@@ -146,6 +146,9 @@ TEST(BuiltFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
             return {BackgroundWidth, BackgroundHeight, false};
         if (path.find("bonus") != std::string::npos)
             return {CubeTextureSize, CubeTextureSize, false};
+        if (path == LetterInkTextureFile) {
+            return {CubeTextureSize * LetterInkColumns, CubeTextureSize * LetterInkRows, true};
+        }
         return {CubeTextureSize, CubeTextureSize, true};  // the translucent cube faces
     };
     for (const TextureFile& file : TextureFiles()) {

@@ -93,9 +93,9 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
     PreviewCubeBuffer = device.CreateVertexBuffer(24);
     ScreenQuadBuffer = device.CreateVertexBuffer(28);
 
-    std::vector<uint32_t> expected = {RecordingDevice::IdOf(CourierFont),
-                                      RecordingDevice::IdOf(ArialFont),
-                                      RecordingDevice::IdOf(OverlayTexture)};
+    std::vector<uint32_t> expected = {
+        RecordingDevice::IdOf(CourierFont), RecordingDevice::IdOf(ArialFont),
+        RecordingDevice::IdOf(OverlayTexture), RecordingDevice::IdOf(LetterInkTexture)};
     for (Texture* const* group : {InterfaceTextures, BonusTextures, LetterTextures}) {
         const size_t count = group == InterfaceTextures ? 14 : group == BonusTextures ? 3 : 8;
         for (size_t i = 0; i < count; ++i) expected.push_back(RecordingDevice::IdOf(group[i]));

@@ -42,6 +42,7 @@ std::vector<std::string> TexturesInLoadOrder() {
             files.push_back(TextureFilePath(group, slot));
         }
     }
+    files.push_back(LetterInkTextureFile);
     files.push_back(OverlayTextureFile);
     return files;
 }
@@ -51,6 +52,7 @@ std::vector<Texture**> TextureSlotsInLoadOrder() {
     for (const TextureFileGroup& group : TextureFileGroups) {
         for (int32_t slot = 0; slot < group.count; ++slot) slots.push_back(&group.slots[slot]);
     }
+    slots.push_back(&LetterInkTexture);
     slots.push_back(&OverlayTexture);
     return slots;
 }

@@ -11,7 +11,14 @@ namespace {
 constexpr double Side = CubeTextureSize, Border = 5, Bevel = 22, Inset = Border + Bevel;
 
 // Grey levels: the game's colour multiplies them, so 1 is the full piece colour.
-constexpr double Outline = 0.22, LetterInk = 0.12, NumberInk = 0.2;
+constexpr double Outline = 0.22, LetterInk = 0.05;
+
+// With a value in the corner the letter moves up and left to make room for it; the value is a
+// third of the face high, to be read on the smallest cubes.
+constexpr double ValueShift = 20, ValueSize = 100, ValueInset = 26;
+constexpr double CapitalSize = 124, SmallLetterSize = 180;
+// How much the letter ink darkens the panel under its white letters.
+constexpr double InkBacking = 0.4;
 
 Colour Shade(const Colour& tint, double level, double alpha = 1.0) {
     return {tint.red * level, tint.green * level, tint.blue * level, alpha};
@@ -62,29 +69,36 @@ void DrawPanel(cairo_t* cr, const Colour& tint, double top, double bottom, doubl
     cairo_pattern_destroy(light);
 }
 
+enum class Glyphs { LetterAlone, LetterAndValue };
+
+// The letter, placed for `value` (0: none), and with Glyphs::LetterAndValue the value in the
+// bottom right corner, all in `ink` and moved by `offset` units right and down.
+void DrawLetterGlyphs(cairo_t* cr, char letter, int value, Glyphs glyphs, const Colour& ink,
+                      double offset) {
+    const double shift = value > 0 ? ValueShift : 0;
+    const double cx = Side / 2 - shift + offset, cy = Side / 2 - shift + offset;
+    // Small letters (in the title) are drawn larger, to fill the face as capitals do.
+    const bool small = std::islower(static_cast<unsigned char>(letter)) != 0;
+    cairo_new_path(cr);
+    AddCentredTextPath(cr, std::string(1, letter), Typeface::Bold,
+                       small ? SmallLetterSize : CapitalSize, cx, cy);
+    SetColour(cr, ink);
+    cairo_fill(cr);
+    if (value > 0 && glyphs == Glyphs::LetterAndValue) {
+        FillText(cr, std::to_string(value), Typeface::Bold, ValueSize, Side - ValueInset,
+                 Side - ValueInset, Align::Right, ink);
+    }
+}
+
 }  // namespace
 
 void DrawLetterFace(cairo_t* cr, char letter, int value, const Colour& tint) {
     cairo_save(cr);
     DrawBevel(cr, tint, 1.0, 0.62);
-    DrawPanel(cr, tint, 0.97, 0.84, 0.93);
-    // With a value in the corner the letter moves up and left to make room for it.
-    double shift = value > 0 ? 10 : 0, cx = Side / 2 - shift, cy = Side / 2 - shift;
-    std::string text(1, letter);
-    // Small letters (in the title) are drawn larger, to fill the face as capitals do.
-    double letterSize = std::islower(static_cast<unsigned char>(letter)) ? 180 : 140;
+    DrawPanel(cr, tint, 1.0, 0.9, 0.97);
     // An engraved letter: a light edge below and to the right, then the dark letter.
-    cairo_new_path(cr);
-    AddCentredTextPath(cr, text, Typeface::Bold, letterSize, cx + 3, cy + 3);
-    SetColour(cr, Shade(tint, 1.0));
-    cairo_fill(cr);
-    AddCentredTextPath(cr, text, Typeface::Bold, letterSize, cx, cy);
-    SetColour(cr, Shade(tint, LetterInk));
-    cairo_fill(cr);
-    if (value > 0) {
-        FillText(cr, std::to_string(value), Typeface::Bold, 64, Side - 33, Side - 34, Align::Right,
-                 Shade(tint, NumberInk));
-    }
+    DrawLetterGlyphs(cr, letter, value, Glyphs::LetterAlone, Shade(tint, 1.0), 3);
+    DrawLetterGlyphs(cr, letter, value, Glyphs::LetterAndValue, Shade(tint, LetterInk), 0);
     cairo_restore(cr);
 }
 
@@ -98,6 +112,25 @@ void DrawPlainFace(cairo_t* cr, const Colour& tint) {
 RgbaImage LetterTexture(int letterIndex) {
     Canvas canvas(CubeTextureSize, CubeTextureSize);
     DrawLetterFace(canvas.Context(), CubeLetters[letterIndex], letterIndex + 1, Hex(0xFFFFFF));
+    return canvas.Pixels();
+}
+
+RgbaImage LetterInkAtlasTexture() {
+    Canvas canvas(LetterInkColumns * CubeTextureSize, LetterInkRows * CubeTextureSize);
+    cairo_t* cr = canvas.Context();
+    for (int letterIndex = 0; letterIndex < 8; ++letterIndex) {
+        cairo_save(cr);
+        cairo_translate(cr, (letterIndex % LetterInkColumns) * CubeTextureSize,
+                        (letterIndex / LetterInkColumns) * CubeTextureSize);
+        // The panel darkened behind the white, for the light letters to stand out as the dark ones
+        // do on the lighter colours.
+        cairo_rectangle(cr, Inset, Inset, Side - 2 * Inset, Side - 2 * Inset);
+        SetColour(cr, Hex(0x000000, InkBacking));
+        cairo_fill(cr);
+        DrawLetterGlyphs(cr, CubeLetters[letterIndex], letterIndex + 1, Glyphs::LetterAndValue,
+                         Hex(0xFFFFFF), 0);
+        cairo_restore(cr);
+    }
     return canvas.Pixels();
 }
 

@@ -5,6 +5,7 @@
 
 #include "assets/drawing.h"
 #include "assets/image.h"
+#include "view/device_resources.h"
 
 // The letter of each letter index; a cube is worth its index + 1 points, which its face shows.
 inline constexpr char CubeLetters[8] = {'E', 'A', 'R', 'M', 'H', 'V', 'K', 'Z'};
@@ -19,4 +20,8 @@ void DrawLetterFace(cairo_t* cr, char letter, int value, const Colour& tint);
 void DrawPlainFace(cairo_t* cr, const Colour& tint);
 
 RgbaImage LetterTexture(int letterIndex);
+// The letters and values alone, in white on clear, where the letter faces have them: the game
+// lays them over cubes too dark for the dark letters. Letter i is in cell
+// (i % LetterInkColumns, i / LetterInkColumns) of the game's grid, each CubeTextureSize square.
+RgbaImage LetterInkAtlasTexture();
 RgbaImage PlainFaceTexture();

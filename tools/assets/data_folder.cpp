@@ -57,6 +57,7 @@ std::vector<TextureFile> TextureFiles() {
         files.push_back({Numbered("Textures/bonuses/bonus", kind), DdsFormat::Argb32,
                          [=] { return BonusTexture(BonusKind(kind)); }});
     }
+    files.push_back({"Textures/LETTERS_tex/ink.dds", DdsFormat::Argb32, LetterInkAtlasTexture});
     files.push_back({"Textures/LETTERS_tex/nitt.dds", DdsFormat::Argb32, PlainFaceTexture});
     return files;
 }

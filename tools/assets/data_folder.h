@@ -14,7 +14,7 @@ struct TextureFile {
     std::function<RgbaImage()> draw;
 };
 
-// The 29 textures the game loads, in its loading order, interface texture 13 included.
+// The 30 textures the game loads, in its loading order, interface texture 13 included.
 std::vector<TextureFile> TextureFiles();
 
 // The game names it with a backslash, which its platform reads as a folder separator.
