@@ -3,5 +3,5 @@
 
 class Device;
 
-// Draws the statistics from the top left of the screen, in whatever viewport is set.
+// Draws each statistic into its bar of the game view's backdrop, in whatever viewport is set.
 void DrawPanelStats(Device& device);

@@ -15,7 +15,6 @@ Texture* LetterInkTexture = nullptr;
 
 Font* ArialFont = nullptr;
 Font* CourierFont = nullptr;
-TextRect StatsTextRect;
 TextRect MessageTextRect;
 
 namespace {
@@ -39,7 +38,6 @@ void MakeFontsAndTextRects(Device& device) {
     // 100/768 of the view height down.
     MessageTextRect = {origin.x + l.ViewTenth, origin.y + l.ViewHeight * 100 / 768,
                        origin.x + l.ViewWidth, origin.y + l.ViewHeight - l.ViewTenth};
-    StatsTextRect = {origin.x, origin.y, origin.x + 400, DesktopHeight()};
     ReleaseObject(ArialFont);
     ReleaseObject(CourierFont);
     // Every text grows with the view: 25 by 12 pixels on a 768-pixel view.
@@ -76,7 +74,6 @@ void ResetViewToStart() {
     LetterInkTexture = nullptr;
     ArialFont = nullptr;
     CourierFont = nullptr;
-    StatsTextRect = TextRect{};
     MessageTextRect = TextRect{};
     ResetTextureLoaderToStart();
 }

@@ -26,7 +26,6 @@ inline constexpr int32_t LoadingScreenSlot = 13;  // made with the device, not i
 
 extern Font* ArialFont;
 extern Font* CourierFont;
-extern TextRect StatsTextRect;
 extern TextRect MessageTextRect;
 
 // The fonts and text rectangles for the screen layout, after each device reset; fonts held

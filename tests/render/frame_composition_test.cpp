@@ -112,8 +112,9 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     // The version and frame-rate lines after the playfield, and again at the end, each time in
     // the top right corner of the view area.
     const auto texts = TextsWithViewports(Log());
-    ASSERT_EQ(texts.size(), 5u);
-    const std::pair<size_t, Viewport> lines[] = {{0, c.field}, {3, c.sidePanel}};
+    // The five statistics between them.
+    ASSERT_EQ(texts.size(), 9u);
+    const std::pair<size_t, Viewport> lines[] = {{0, c.field}, {7, c.sidePanel}};
     for (const auto& [first, viewport] : lines) {
         EXPECT_EQ(texts[first].text->text, "v.1.01");
         EXPECT_EQ(texts[first].text->rect, c.versionLine);
@@ -126,7 +127,9 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
             EXPECT_EQ(texts[i].viewport, viewport);
         }
     }
-    EXPECT_EQ(texts[2].viewport, c.sidePanel);  // the statistics
+    for (size_t i = 2; i < 7; ++i) {
+        EXPECT_EQ(texts[i].viewport, c.sidePanel) << "statistic " << i - 2;
+    }
 }
 
 // The view area stands centred: every part of the game view moves by the same offset.

@@ -37,7 +37,6 @@ class RenderTest : public ::testing::Test {
         CourierFont = device_->CreateFont(FontDesc{"Courier New", 18, 9});
         EXPECT_NE(ArialFont, nullptr);
         EXPECT_NE(CourierFont, nullptr);
-        StatsTextRect = TextRect{0, 0, 400, height};
         MessageTextRect = TextRect{ScreenLayout.ViewTenth, 100, width, height};
         GameState.GameFlags = Started;
         device_->ClearLog();

@@ -87,28 +87,34 @@ TEST_F(Screens, MenuShowsEachItemInItsSelectedOrPlainPicture) {
     }
 }
 
-TEST_F(Screens, PanelShowsTheCountersAndTheLevelOnEveryThirdLine) {
-    const std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, const char*> cases[] = {
-        {0, 0, 0, 0, 0, "\n0\n\n\n0\n\n\n0\n\n\n0\n\n\n0"},
-        {15230, 12, 3, 407, 3, "\n15230\n\n\n12\n\n\n3\n\n\n407\n\n\n3"},
-    };
-    for (const auto& [score, rows, squares, pieces, level, text] : cases) {
-        GameState.Score = score;
-        GameState.RowsCleared = rows;
-        GameState.SquareClears = squares;
-        GameState.PiecesPlaced = pieces;
-        GameState.Level = level;
-        Recorder().ClearLog();
-        DrawPanelStats(Recorder());
-        const auto texts = CallsOf<TextCall>(Log());
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0]->text, text);
-        EXPECT_EQ(texts[0]->fontId, Id(CourierFont));
-        EXPECT_EQ(texts[0]->rect, (TextRect{0, 0, 400, 768}));
-        EXPECT_EQ(texts[0]->format, 0u);
-        EXPECT_EQ(texts[0]->argb, 0xFFFFFFFFu);
-        EXPECT_EQ(Log().size(), 1u);  // no device state of its own
+// One number per bar, top down, each inside the side panel and clear of the one above.
+TEST_F(Screens, PanelWritesEachCounterAndTheLevelIntoItsOwnBar) {
+    GameState.Score = 15230;
+    GameState.RowsCleared = 12;
+    GameState.SquareClears = 3;
+    GameState.PiecesPlaced = 407;
+    GameState.Level = 2;
+    DrawPanelStats(Recorder());
+    const auto texts = CallsOf<TextCall>(Log());
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(Log().size(), 5u);  // no device state of its own
+    const char* numbers[5] = {"15230", "12", "3", "407", "2"};
+    int32_t previousBottom = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "line " << i);
+        EXPECT_EQ(texts[i]->text, numbers[i]);
+        EXPECT_EQ(texts[i]->fontId, Id(CourierFont));
+        EXPECT_EQ(texts[i]->format, TextVCenter);
+        EXPECT_EQ(texts[i]->argb, 0xFFFFFFFFu);
+        const TextRect& rect = texts[i]->rect;
+        EXPECT_GT(rect.left, 0);
+        EXPECT_LT(rect.right, ScreenLayout.ViewTenth);
+        EXPECT_GT(rect.top, previousBottom);
+        // A line of the font (18 pixels here) with room above and below.
+        EXPECT_GT(rect.bottom - rect.top, 18 + 6);
+        previousBottom = rect.bottom;
     }
+    EXPECT_LT(previousBottom, ScreenLayout.ViewHeight / 2);
 }
 
 namespace {

@@ -54,7 +54,6 @@ TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangl
               (FontDesc{"Arial", c.arialHeight, c.arialWidth}));
     EXPECT_EQ(*RecordingDevice::DescOf(CourierFont),
               (FontDesc{"Courier New", c.courierHeight, c.courierWidth}));
-    EXPECT_EQ(StatsTextRect, (TextRect{c.viewX, c.viewY, c.viewX + 400, c.height}));
     EXPECT_EQ(MessageTextRect, c.message);
 }
 
@@ -82,7 +81,6 @@ TEST_F(GameRunTest, ADeviceResetMakesNewFontsAndKeepsTheTextures) {
     EXPECT_NE(RecordingDevice::IdOf(CourierFont), courier);
     EXPECT_EQ(TheDevice()->Objects(ObjectKind::Font).Live(), 2);
     EXPECT_EQ(RecordingDevice::IdOf(LetterTextures[3]), letter);
-    EXPECT_EQ(StatsTextRect, (TextRect{108, 0, 508, 800}));
 }
 
 TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {

@@ -126,7 +126,6 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     EXPECT_EQ(OverlayTexture, nullptr);
     EXPECT_EQ(ArialFont, nullptr);
     EXPECT_EQ(CourierFont, nullptr);
-    EXPECT_EQ(StatsTextRect, TextRect{});
     EXPECT_EQ(MessageTextRect, TextRect{});
 
     EXPECT_EQ(TrackLoader, nullptr);

@@ -7,6 +7,7 @@
 #include "assets/drawing.h"
 #include "assets/palette.h"
 #include "assets/screen_style.h"
+#include "view/panel_layout.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ constexpr double W = LayoutWidth, H = LayoutHeight;
 constexpr double Tenth = W / 10;
 constexpr double StripTop = H - Tenth;
 
-// The panel's text lines are ViewHeight x 24 / 1024 high from the top; the game writes the
-// five numbers on lines 2, 5, 8, 11 and 14, and this picture labels them on the lines above.
-constexpr double LineHeight = H * 24.0 / 1024;
+// The panel's labels and bars stand where the game writes its numbers (view/panel_layout.h).
+constexpr double LineHeight = H * PanelLine;
+// The smallest text of the panel: 9 pixels on a 480-pixel view.
+constexpr double HintSize = LineHeight * 0.85;
 
 void DrawFieldSurround(cairo_t* cr) {
     // Around the perspective view of the field, whose picture covers its middle.
@@ -55,28 +57,31 @@ void DrawStatistics(cairo_t* cr) {
     cairo_set_source(cr, panel);
     cairo_fill(cr);
     cairo_pattern_destroy(panel);
-    constexpr const char* Labels[] = {"Score", "Rows", "Squares", "Pieces", "Level"};
-    for (int i = 0; i < 5; ++i) {
-        double labelTop = LineHeight * (3 * i);
-        // A dark well behind the number on the line below the label.
-        RoundedRectangle(cr, 2, labelTop + LineHeight + 1, Tenth - 8, LineHeight - 2, 5);
+    constexpr const char* Labels[PanelStatCount] = {"Score", "Rows", "Squares", "Pieces", "Level"};
+    const double barLeft = Tenth * PanelBarLeft, barWidth = Tenth * (PanelBarRight - PanelBarLeft);
+    for (int i = 0; i < PanelStatCount; ++i) {
+        // A dark well for the number, below its label.
+        RoundedRectangle(cr, barLeft, H * PanelBarTop(i), barWidth, LineHeight * PanelBarLines,
+                         LineHeight * 0.3);
         SetColour(cr, Hex(0x03060F, 0.85));
         cairo_fill(cr);
-        FillText(cr, Labels[i], Typeface::Bold, LineHeight * 0.72, 4, labelTop + LineHeight * 0.8,
-                 Align::Left, Scheme::Gold);
+        FillText(cr, Labels[i], Typeface::Bold, LineHeight * 0.85, barLeft,
+                 H * PanelLabelTop(i) + LineHeight * 0.8, Align::Left, Scheme::Gold);
     }
-    // The keys, small, at the foot of the panel.
+    // The keys at the foot of the panel, each above what it does.
     const struct {
         const char* key;
         const char* action;
     } keys[] = {
         {"Left Right", "move"}, {"Up", "turn"}, {"Down", "drop"}, {"P", "pause"}, {"Esc", "leave"}};
-    double y = StripTop - 5 * LineHeight * 1.7 - 10;
+    const double keyPitch = LineHeight * 2.1;
+    double y = StripTop - 5 * keyPitch;
     for (const auto& key : keys) {
-        FillText(cr, key.key, Typeface::Bold, LineHeight * 0.6, 6, y, Align::Left, Scheme::Muted);
-        FillText(cr, key.action, Typeface::Regular, LineHeight * 0.6, 6, y + LineHeight * 0.7,
+        FillText(cr, key.key, Typeface::Bold, HintSize, barLeft, y + LineHeight * 0.8, Align::Left,
+                 Scheme::Muted);
+        FillText(cr, key.action, Typeface::Regular, HintSize, barLeft, y + LineHeight * 1.75,
                  Align::Left, Scheme::Text);
-        y += LineHeight * 1.7;
+        y += keyPitch;
     }
     cairo_move_to(cr, Tenth - 1.5, 0);
     cairo_line_to(cr, Tenth - 1.5, StripTop);
