@@ -11,3 +11,14 @@ inline constexpr uint32_t KeyRightArrow = 0x27;
 inline constexpr uint32_t KeyDownArrow = 0x28;
 inline constexpr uint32_t KeyP = 0x50;
 inline constexpr uint32_t KeyR = 0x52;
+
+// A gamepad's keys, as the system the game was designed for numbers them. The d-pad and the left
+// stick are one set of four directions; the face buttons are named by where they sit, whatever
+// their labels say.
+inline constexpr uint32_t KeyPadSouth = 0xC3;
+inline constexpr uint32_t KeyPadEast = 0xC4;
+inline constexpr uint32_t KeyPadUp = 0xCB;
+inline constexpr uint32_t KeyPadDown = 0xCC;
+inline constexpr uint32_t KeyPadLeft = 0xCD;
+inline constexpr uint32_t KeyPadRight = 0xCE;
+inline constexpr uint32_t KeyPadStart = 0xCF;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -112,4 +113,40 @@ TEST_F(MessageQueue, TheIdleWaitEndsForATimerOrAKey) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(message.kind, MessageKind::KeyDown);
     EXPECT_EQ(message.key, 0x50u);
+}
+
+// SDL's virtual joystick, plugged in while the queue runs: its presses come as pad keys, several
+// from one event each in turn and all before a due timer, and pulling it out lets go of them.
+TEST_F(MessageQueue, APadPluggedInWhileTheGameRunsComesAsKeysAndGoesWithItsReleases) {
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    EXPECT_EQ(TakeAll(), std::vector<std::string>{}) << "plugging in is no key";
+    ASSERT_EQ(Framework().pads.pads.size(), 1u);
+    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(Framework().pads.pads[0].controller);
+
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    ArmTimer(2, 10, Procedure);
+    SDL_Delay(15);
+    EXPECT_EQ(TakeAll(), (std::vector<std::string>{"down 206", "down 196", "timer 2"}));
+    StopTimer(2);
+
+    // From right to left in one move: the release and the press come from one event.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    EXPECT_EQ(TakeAll(), (std::vector<std::string>{"up 206", "down 205"}));
+
+    ASSERT_EQ(SDL_JoystickDetachVirtual(deviceIndex), 0);
+    const std::vector<std::string> released = TakeAll();
+    EXPECT_EQ(std::count(released.begin(), released.end(), "up 205"), 1);
+    EXPECT_EQ(std::count(released.begin(), released.end(), "up 196"), 1);
+    EXPECT_EQ(released.size(), 2u);
+    EXPECT_TRUE(Framework().pads.pads.empty());
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_recorder.h"
+#include "platform/sdl/gamepad_input.h"
 
 struct FrameworkState {
     std::string title;  // the window's, also the caption of the framework's error boxes
@@ -33,6 +35,9 @@ struct FrameworkState {
     bool idlePassPaced = true;  // the last idle pass waited for its frame slot or presented
 
     InputTracking input;
+    PadTracking pads;
+    // One pad event may make several messages: they are taken before any further event.
+    std::deque<Message> padMessages;
     bool repaintNeeded = false;  // the window lost its picture: present it again
     bool quitPending = false;    // after a failure the framework cannot recover from
     int32_t exitCode = 0;

@@ -64,6 +64,8 @@ int32_t ExitCode() {
 
 void ShutdownFramework() {
     FrameworkState& framework = Framework();
+    ClosePads(framework.pads);
+    framework.padMessages.clear();
     DestroyDevice();
     if (framework.context != nullptr) SDL_GL_DeleteContext(framework.context);
     framework.context = nullptr;

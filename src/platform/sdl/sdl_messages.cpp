@@ -7,15 +7,30 @@
 #include "platform/sdl/frame_wait.h"
 #include "platform/sdl/framework_state.h"
 #include "platform/sdl/full_screen.h"
+#include "platform/sdl/gamepad_input.h"
 #include "platform/timer_table.h"
 
 namespace {
 
 // Events that are nothing to the game are used up here, so they cannot keep waking the waits.
+bool TakePadMessage(Message& message) {
+    std::deque<Message>& waiting = Framework().padMessages;
+    if (waiting.empty()) return false;
+    message = waiting.front();
+    waiting.pop_front();
+    return true;
+}
+
 bool TakeInput(Message& message) {
     FrameworkState& framework = Framework();
+    if (TakePadMessage(message)) return true;
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
+        if (IsPadEvent(event)) {
+            TranslatePadEvent(event, framework.pads, framework.padMessages);
+            if (TakePadMessage(message)) return true;
+            continue;
+        }
         const TranslatedEvent translated = TranslateEvent(event, framework.input);
         if (translated.action == EventAction::ToggleFullScreen) ToggleFullScreen();
         if (translated.action == EventAction::Repaint) framework.repaintNeeded = true;

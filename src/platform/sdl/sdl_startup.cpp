@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/sdl/framework_errors.h"
@@ -36,6 +37,12 @@ bool StartSdl() {
             "There is no display to show the game on: start it in an X11 or Wayland "
             "session.");
         return false;
+    }
+    // The game reads a pad's face buttons by where they sit, not by the letters printed on them.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Pads come and go while the game runs; without them the keyboard still plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "morvek: no gamepads: %s\n", SDL_GetError());
     }
     return true;
 }
