@@ -10,6 +10,7 @@
 #include "rules/menu_state.h"
 #include "rules/movement.h"
 #include "rules/sideways_repeat.h"
+#include "ui/gamepad.h"
 #include "ui/menu.h"
 #include "ui/sound_cues.h"
 
@@ -93,14 +94,20 @@ void OnWindowMessage(const Message& message) {
             if (!message.active) GameState.GameFlags |= Paused;
             break;
         case MessageKind::KeyDown:
-            if (message.repeat) {
+            if (IsPadKey(message.key)) {
+                OnKeyDown(KeyForPadPress(message.key));
+            } else if (message.repeat) {
                 OnKeyRepeat(message.key);
             } else {
                 OnKeyDown(message.key);
             }
             break;
         case MessageKind::KeyUp:
-            OnKeyUp(message.key);
+            if (!IsPadKey(message.key)) {
+                OnKeyUp(message.key);
+            } else if (const uint32_t key = KeyForPadRelease(message.key); key != 0) {
+                OnKeyUp(key);
+            }
             break;
         case MessageKind::Timer:
         case MessageKind::Quit:
@@ -189,4 +196,5 @@ void OnKeyUp(uint32_t key) {
 
 void ResetInputToStart() {
     ResetMenuPressesToStart();
+    ResetGamepadToStart();
 }

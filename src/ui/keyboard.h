@@ -5,7 +5,8 @@
 
 struct Message;
 
-// Every window message comes here before the framework's own handling.
+// Every window message comes here before the framework's own handling. A gamepad's keys come as
+// the keyboard keys they stand for (ui/gamepad.h).
 void OnWindowMessage(const Message& message);
 // `key` is a virtual-key code (platform/keys.h). OnKeyDown takes a fresh press, OnKeyRepeat a
 // key-down that the platform's auto-repeat sent for a held key: the same, but P toggles the pause

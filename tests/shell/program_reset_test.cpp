@@ -21,6 +21,7 @@
 #include "shell/entry.h"
 #include "store/best_score.h"
 #include "support/game_folder.h"
+#include "ui/gamepad.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
 #include "ui/sound_cues.h"
@@ -76,6 +77,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     GameState.GameFlags |= MenuShown;
     OnKeyDown(KeyDownArrow);
     OnKeyUp(KeyDownArrow);  // a tap that waits for the menu's next tick
+    KeyForPadPress(KeyPadSouth);  // a pad button held
     MenuBranchOfFastDrop = MenuFastDropTick;
     UpdateBestScoreHook = UpdateBestScoreWithFanfare;
     // View: a layout, textures, fonts and rectangles.
@@ -118,6 +120,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     EXPECT_EQ(MenuBranchOfFastDrop, nullptr);
     MenuFastDropTick();
     EXPECT_EQ(SelectedMenuItem, NewGameItem) << "the tap was dropped with the rest";
+    EXPECT_EQ(KeyForPadRelease(KeyPadSouth), 0u) << "no pad button is down";
     EXPECT_EQ(UpdateBestScoreHook, nullptr);
 
     EXPECT_EQ(ScreenLayout.ViewWidth, 0);
