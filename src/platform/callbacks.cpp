@@ -17,6 +17,9 @@ void SetDeviceDestroyedCallback(DeviceDestroyedCallback c) {
 void SetWindowMessageCallback(WindowMessageCallback c) { RegisteredCallbacks().windowMessage = c; }
 void SetFrameDrawCallback(FrameCallback c) { RegisteredCallbacks().frameDraw = c; }
 void SetFrameTickCallback(FrameCallback c) { RegisteredCallbacks().frameTick = c; }
+void SetWindowModeCallback(WindowModeCallback c) {
+    RegisteredCallbacks().windowMode = c;
+}
 
 void DispatchMessage(const Message& message) {
     if (message.kind == MessageKind::Timer) {

@@ -11,6 +11,7 @@ struct FrameworkCallbacks {
     WindowMessageCallback windowMessage = nullptr;
     FrameCallback frameDraw = nullptr;
     FrameCallback frameTick = nullptr;
+    WindowModeCallback windowMode = nullptr;
 };
 
 FrameworkCallbacks& RegisteredCallbacks();

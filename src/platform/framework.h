@@ -22,6 +22,8 @@ using DeviceLostCallback = void (*)();
 using DeviceDestroyedCallback = void (*)();
 using WindowMessageCallback = void (*)(const Message& message);
 using FrameCallback = void (*)(Device& device, double timeSeconds, float elapsedSeconds);
+// After Alt+Enter switched the window, with the mode it is in now.
+using WindowModeCallback = void (*)(bool fullScreen);
 
 void SetDeviceCreatedCallback(DeviceCreatedCallback callback);
 void SetDeviceResetCallback(DeviceResetCallback callback);
@@ -30,6 +32,7 @@ void SetDeviceDestroyedCallback(DeviceDestroyedCallback callback);
 void SetWindowMessageCallback(WindowMessageCallback callback);
 void SetFrameDrawCallback(FrameCallback callback);
 void SetFrameTickCallback(FrameCallback callback);
+void SetWindowModeCallback(WindowModeCallback callback);
 
 // Starts the framework: its failures are told in an error box, and Alt+Enter switches between
 // full screen and a window.
@@ -40,6 +43,9 @@ bool CreateGameWindow(const char* title);
 // Makes a full-screen device drawing `width` x `height` pixels; calls the created and reset
 // callbacks.
 bool CreateFullScreenDevice(int32_t width, int32_t height);
+// Full screen at the desktop size, or a window: the switch Alt+Enter makes, for the game to make
+// itself. Nothing happens when the window is in that mode already, or there is no window.
+void SetFullScreen(bool fullScreen);
 
 // One frame: waits 50 ms while inactive, restores a lost device, then the tick and draw
 // callbacks, then presents.

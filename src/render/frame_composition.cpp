@@ -13,6 +13,7 @@
 #include "render/screens.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
+#include "rules/player_settings.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
 #include "view/view_placement.h"
@@ -36,7 +37,7 @@ void ClearViewport(Device& device, const Viewport& viewport) {
 // At the top right of the view area, in whatever viewport is set: two lines of 20/768 of the
 // view height from 10/768 down, taller than the Courier font at every size so that neither cuts
 // the other. No rate is shown until the framework has measured one: the loading screen's frame
-// comes before any.
+// comes before any, and none while the player's settings hide it.
 void DrawVersionAndFrameRate() {
     const int32_t viewHeight = ScreenLayout.ViewHeight;
     const ScreenPoint origin = ViewOrigin();
@@ -47,7 +48,7 @@ void DrawVersionAndFrameRate() {
     DrawWhiteText(CourierFont, "v.1.01", TextRect{left, top, right, top + line},
                   TextRight | TextVCenter);
     const float framesPerSecond = FramesPerSecond();
-    if (framesPerSecond >= 1.0f) {
+    if (PlayerSettings.FrameRateShown && framesPerSecond >= 1.0f) {
         DrawWhiteText(CourierFont, FrameRateText(framesPerSecond),
                       TextRect{left, top + line, right, top + 2 * line}, TextRight | TextVCenter);
     }

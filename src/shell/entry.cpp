@@ -22,6 +22,8 @@
 #include "store/best_score.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "ui/player_settings_file.h"
+#include "ui/setting_changes.h"
 #include "ui/sound_cues.h"
 #include "view/device_resources.h"
 #include "view/screen_layout.h"
@@ -42,6 +44,8 @@ void Start(std::optional<uint32_t> seed) {
     ResetProgramToStart();
     // The layout comes first: everything after it, the device included, is sized from it.
     ComputeScreenLayout();
+    // The player's settings come before what they shape: the window and the music.
+    LoadPlayerSettings();
 
     SetDeviceCreatedCallback(OnDeviceCreated);
     SetDeviceResetCallback(OnDeviceReset);
@@ -50,6 +54,7 @@ void Start(std::optional<uint32_t> seed) {
     SetWindowMessageCallback(OnWindowMessage);
     SetFrameDrawCallback(OnFrameDraw);
     SetFrameTickCallback(OnFrameTick);
+    SetWindowModeCallback(OnWindowModeSwitched);
     // The rules reach the menu, the best-score file and the sounds, and the screens the record's
     // date, only through these.
     MenuBranchOfFastDrop = MenuFastDropTick;
@@ -63,6 +68,8 @@ void Start(std::optional<uint32_t> seed) {
     InitFramework();
     SetCursorInFullScreen(false);
     CreateGameWindow("Morvek-v1.0");
+    // Before the device is made, so that it is made once, for the mode it will show in.
+    SetFullScreen(PlayerSettings.FullScreen);
     CreateFullScreenDevice(DesktopWidth(), DesktopHeight());
 
     // The music starts before the first frame: it plays over the loading screen.
@@ -83,6 +90,7 @@ void ResetProgramToStart() {
     ResetRulesToStart();
     ResetInputToStart();
     ResetBestScoreToStart();
+    ResetPlayerSettingsFileToStart();
     ResetViewToStart();
     ResetMusicToStart();
     ResetSoundEffectsToStart();

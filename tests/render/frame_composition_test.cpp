@@ -7,6 +7,7 @@
 
 #include "render/render_fixture.h"
 #include "rules/menu_state.h"
+#include "rules/player_settings.h"
 
 namespace {
 
@@ -294,4 +295,24 @@ TEST(FrameRateText, WholeFramesPerSecond) {
         {std::numeric_limits<float>::infinity(), "0 fps"},
     };
     for (const auto& [rate, text] : cases) EXPECT_EQ(FrameRateText(rate), text) << rate;
+}
+
+TEST_F(FrameComposition, TheFrameRateLineFollowsThePlayersSetting) {
+    for (const uint32_t flags : {MenuShown, Started}) {
+        for (const bool shown : {true, false}) {
+            PlayerSettings.FrameRateShown = shown;
+            GameState.GameFlags = flags;
+            Recorder().ClearLog();
+            DrawFrame();
+            size_t versionLines = 0, rateLines = 0;
+            for (const TextCall* text : CallsOf<TextCall>(Log())) {
+                versionLines += text->text == "v.1.01";
+                rateLines += text->text == "60 fps";
+            }
+            SCOPED_TRACE(testing::Message()
+                         << "flags 0x" << std::hex << flags << " shown " << shown);
+            EXPECT_EQ(rateLines, shown ? versionLines : 0u);
+            EXPECT_GT(versionLines, 0u);
+        }
+    }
 }

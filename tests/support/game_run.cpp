@@ -1,6 +1,7 @@
 // A whole game started on the simulated platform in a folder of tiny game files.
 #include "support/game_run.h"
 
+#include "platform/sim/sim_config_folder.h"
 #include "platform/sim/sim_framework.h"
 #include "platform/sim/sim_music.h"
 #include "platform/sim/sim_platform.h"
@@ -11,6 +12,7 @@ void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t wid
                             uint32_t seed) {
     WriteGameFiles(folder_.Path(), omitted, "0");
     sim::Reset();
+    sim::SetConfigFolder(configFolder_);
     sim::ResetFramework();
     sim::ResetMusic();
     sim::ResetEffects();

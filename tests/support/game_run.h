@@ -20,5 +20,7 @@ class GameRunTest : public ::testing::Test {
     static RecordingDevice* TheDevice();
 
     TemporaryWorkingFolder folder_;
+    // The settings folder the simulated platform gives the game; none when empty.
+    std::string configFolder_;
     bool started_ = false;
 };

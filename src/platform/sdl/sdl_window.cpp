@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/callbacks.h"
 #include "platform/clock.h"
 #include "platform/framework.h"
 #include "platform/sdl/framework_errors.h"
@@ -73,16 +74,36 @@ void SwitchWindowMode(bool fullScreen) {
     ApplyCursorSettings();
 }
 
-void ToggleFullScreen() {
+namespace {
+
+// A change of presentation. The picture keeps its size; the game still goes through a reset, in
+// which it reads the desktop size anew for its text rectangles.
+void SwitchWithDevice(bool fullScreen) {
     FrameworkState& framework = Framework();
-    if (framework.window == nullptr) return;
-    // The picture keeps its size; the game still goes through a reset, in which it reads the
-    // desktop size anew for its text rectangles.
     const bool wasUsable = framework.lifecycle.Usable();
     framework.lifecycle.Lose();
-    SwitchWindowMode(!IsFullScreen(framework.window));
+    SwitchWindowMode(fullScreen);
     std::string failure;
     if (wasUsable && !framework.lifecycle.Reset(failure)) {
         FailFramework(failure);
     }
+}
+
+}  // namespace
+
+void ToggleFullScreen() {
+    FrameworkState& framework = Framework();
+    if (framework.window == nullptr) return;
+    SwitchWithDevice(!IsFullScreen(framework.window));
+    if (RegisteredCallbacks().windowMode != nullptr) {
+        RegisteredCallbacks().windowMode(IsFullScreen(framework.window));
+    }
+}
+
+void SetFullScreen(bool fullScreen) {
+    FrameworkState& framework = Framework();
+    if (framework.window == nullptr || IsFullScreen(framework.window) == fullScreen) {
+        return;
+    }
+    SwitchWithDevice(fullScreen);
 }

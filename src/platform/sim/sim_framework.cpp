@@ -99,6 +99,10 @@ bool CreateFullScreenDevice(int32_t width, int32_t height) {
     return true;
 }
 
+void SetFullScreen(bool fullScreen) {
+    State().record.fullScreen = fullScreen;
+}
+
 void RenderOneFrame() {
     FrameworkState& state = State();
     if (!state.lifecycle.Usable() && !state.lost) {

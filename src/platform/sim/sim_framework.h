@@ -17,6 +17,7 @@ struct FrameworkRecord {
     bool initialised = false;
     bool cursorShown = true;     // in full screen, as the game last set it
     std::string windowTitle;     // empty until a window is made
+    bool fullScreen = true;      // false after SetFullScreen(false)
     int32_t devicesCreated = 0;  // creations that succeeded
     BackBufferDesc backBuffer;   // of the last device
     int32_t framesRendered = 0;

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/sim/sim_config_folder.h"
 #include "platform/timer_table.h"
 
 namespace {
@@ -53,6 +54,7 @@ namespace sim {
 void Reset() {
     State() = SimState{};
     GameTimers().StopAll();
+    SetConfigFolder("");
 }
 
 void SetClock(uint32_t ms) {

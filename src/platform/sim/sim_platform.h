@@ -10,7 +10,8 @@
 
 namespace sim {
 
-// Back to the start: clock 0, desktop 1024 x 768, no message waiting, no timer armed.
+// Back to the start: clock 0, desktop 1024 x 768, no message waiting, no timer armed, no
+// settings folder.
 void Reset();
 
 // Sets the clock's low 32 bits, the value the game reads. The count of wraps above them stays,
