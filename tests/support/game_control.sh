@@ -13,13 +13,16 @@ as=() game_env=()
 game_output=''
 
 # Starts PROGRAM (the probe unless given) in `game`, silent unless `audio_driver` says otherwise.
+# Its settings are kept in $work/config (unless game_env names another folder), never in the
+# settings of whoever runs the tests.
 start_game() {
     local program
     # The game starts in its own folder, so a path relative to ours must be made whole first.
     program=$(realpath -e -- "${1:-$MORVEK_PROBE}") || fail "no game at ${1:-$MORVEK_PROBE}"
     : >"$work/log"
     exec {game_output}< <(cd "$game" &&
-        exec env SDL_AUDIODRIVER="${audio_driver:-dummy}" "${game_env[@]}" "${as[@]}" \
+        exec env SDL_AUDIODRIVER="${audio_driver:-dummy}" XDG_CONFIG_HOME="$work/config" \
+            "${game_env[@]}" "${as[@]}" \
             "$program" 2>&1)
     game_pid=$!
     screen='' menu_item='' option='' line=''
