@@ -137,10 +137,6 @@ void AppendLetterInk(int32_t row, int32_t column, int32_t letter) {
                InkOfLetter(letter));
 }
 
-bool PieceTakesInk(const Piece& piece) {
-    return piece.PieceKind == Ordinary && TakesLightLetters(piece.Colour);
-}
-
 bool CellTakesInk(int32_t row, int32_t column) {
     return TakesLightLetters(GameState.Playfield.CellColour[row][column]);
 }
@@ -159,6 +155,23 @@ void AppendLettersInk() {
                 AppendLetterInk(row, column, GameState.Playfield.CellLetter[row][column]);
             }
         });
+}
+
+// Face 0 of each preview box that takes ink, as the preview batch built it, a little nearer the
+// camera.
+void AppendPreviewLettersInk() {
+    const float nearer = ScreenLayout.CellWidth * 0.02f;
+    int32_t box = 0;
+    for (const Piece& piece : GameState.PreviewQueue.Slots) {
+        ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
+            const CubeVertex* face = &PreviewCubeVertices[box * VerticesPerBox];
+            ++box;
+            if (!PieceTakesInk(piece)) return;
+            const float x0 = face[1].x, x1 = face[0].x, y0 = face[2].y, y1 = face[0].y;
+            AppendQuad(x0, y0, x1, y1, face[0].z + nearer, 0xFFFFFFFFu,
+                       InkOfLetter(piece.Letters[r][c]));
+        });
+    }
 }
 
 // The linear light of one sRGB channel.
@@ -215,6 +228,10 @@ bool TakesLightLetters(uint32_t argb) {
     return luminance < DarkestForDarkLetters;
 }
 
+bool PieceTakesInk(const Piece& piece) {
+    return piece.PieceKind == Ordinary && TakesLightLetters(piece.Colour);
+}
+
 int32_t RowsToLanding(const Piece& piece) {
     if (!MovesLikeOrdinaryPiece(piece.PieceKind)) return 0;
     const auto fits = [&](int32_t fall) {
@@ -236,6 +253,7 @@ void BuildFieldOverlays() {
     OverlayVertexCount = 0;
     const bool pieceShows = PieceShows(flags);
     FieldOverlays.letterInk = BuildRun(AppendLettersInk);
+    FieldOverlays.previewInk = BuildRun(AppendPreviewLettersInk);
     FieldOverlays.landingShadow = BuildRun([&] {
         if (pieceShows && PlayerSettings.LandingShadowShown) AppendLandingShadow();
     });
@@ -288,6 +306,16 @@ void DrawLetterInk(Device& device, bool withPiece) {
             }
             drawNext(true);
         });
+}
+
+void DrawPreviewLetterInk(Device& device, const Piece& piece, int32_t& next) {
+    if (!PieceTakesInk(piece)) return;
+    const int32_t quad = next;
+    next += VerticesPerFace;
+    if (LetterInkTexture == nullptr || !BindOverlays(device)) return;
+    device.SetTexture(LetterInkTexture);
+    device.DrawTriangleStrip(static_cast<uint32_t>(quad), 2);
+    device.SetStreamSource(PreviewCubeBuffer, 0, CubeVertexStride);
 }
 
 void DrawPieceOverlays(Device& device) {

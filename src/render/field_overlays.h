@@ -17,7 +17,8 @@ struct OverlayRun {
 
 // The falling piece's outline, where it would land, and the flash of the clearing cubes.
 struct FieldOverlayRuns {
-    OverlayRun letterInk;  // a quad per cube too dark for dark letters, in the field batch's order
+    OverlayRun letterInk;   // a quad per cube too dark for dark letters, in the field batch's order
+    OverlayRun previewInk;  // the same for the preview batch's cubes, in its order
     OverlayRun pieceOutline;
     OverlayRun landingShadow;  // only while PlayerSettings.LandingShadowShown
     OverlayRun clearFlash;     // only in the first moments of a removal
@@ -43,6 +44,10 @@ int32_t FieldOverlayVertexCount();
 // `withPiece`, as the cubes themselves are drawn.
 void DrawLetterInk(Device& device, bool withPiece);
 void DrawPieceOverlays(Device& device);
+// Over a preview cube of `piece` just drawn, with its transform still set: its letter ink when it
+// takes one, the quad at `next` of the preview run, which moves on. The preview batch is bound
+// again afterwards.
+void DrawPreviewLetterInk(Device& device, const Piece& piece, int32_t& next);
 void DrawClearFlash(Device& device);
 // Darkens the whole viewport that is set.
 void DrawDimming(Device& device);
@@ -50,6 +55,8 @@ void DrawDimming(Device& device);
 // True for the piece colours on which dark letters cannot stand out enough (red and blue): their
 // cubes show their letters in white.
 bool TakesLightLetters(uint32_t argb);
+// An ordinary piece of such a colour: its cubes show their letters from the letter ink.
+bool PieceTakesInk(const Piece& piece);
 
 // Nothing built, no buffer held; part of ResetRenderToStart.
 void ResetFieldOverlaysToStart();

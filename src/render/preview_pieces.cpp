@@ -7,6 +7,7 @@
 #include "render/batch_order.h"
 #include "render/batch_walk.h"
 #include "render/cube_drawing.h"
+#include "render/field_overlays.h"
 #include "render/frame_viewports.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
@@ -39,7 +40,7 @@ void SetPreviewCamera(Device& device, float angle) {
                                                2.0f * l.CameraZ));
 }
 
-void DrawPreviewSlot(Device& device, BatchWalk& walk, int32_t slot) {
+void DrawPreviewSlot(Device& device, BatchWalk& walk, int32_t& nextInk, int32_t slot) {
     device.SetStreamSource(PreviewCubeBuffer, 0, CubeVertexStride);
     device.SetVertexFormat(VertexFormat::Cube);
     const Piece& piece = GameState.PreviewQueue.Slots[slot];
@@ -48,6 +49,7 @@ void DrawPreviewSlot(Device& device, BatchWalk& walk, int32_t slot) {
         SetPreviewCamera(device, PreviewAngle(slot));
         device.SetVertexFormat(VertexFormat::Cube);
         DrawBoxFaces(device, walk, PieceFrontTexture(piece, row, column), PieceSideTexture(piece));
+        DrawPreviewLetterInk(device, piece, nextInk);
     });
 }
 
@@ -58,9 +60,10 @@ void DrawPreviewStrip(Device& device) {
     // made); the viewports are set all the same.
     const bool shown = IsPaused() == 0 && PreviewCubeBuffer != nullptr;
     BatchWalk walk{0, PreviewVertexCount};
+    int32_t nextInk = FieldOverlays.previewInk.first;
     for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
         device.SetViewport(PreviewViewport(cell));
-        if (shown) DrawPreviewSlot(device, walk, cell - 1);
+        if (shown) DrawPreviewSlot(device, walk, nextInk, cell - 1);
     }
     if (shown) FinishWalk(walk);
 }

@@ -29,14 +29,6 @@ class Playfield : public RenderTest {
     std::vector<CubeDraw> Cubes() { return CubeDrawsOf(DrawsFrom(fieldBatchId_), 2); }
     std::vector<DeviceCall> OverlayDraws() { return DrawsFrom(overlayBatchId_); }
 
-    std::vector<DeviceCall> DrawsFrom(uint32_t bufferId) {
-        std::vector<DeviceCall> draws;
-        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
-            if (draw->bufferId == bufferId) draws.emplace_back(*draw);
-        }
-        return draws;
-    }
-
     void PlacePiece(const Piece& piece, int32_t row, int32_t column) {
         GameState.CurrentPiece = piece;
         GameState.CurrentPiece.Row = row;
@@ -300,7 +292,8 @@ class Overlays : public Playfield {
         std::vector<OverlayQuad> quads;
         const std::vector<DeviceCall> draws = OverlayDraws();
         for (const DrawCall* draw : CallsOf<DrawCall>(draws)) {
-            EXPECT_EQ(draw->textureId, 0u) << "overlays are untextured";
+            if (draw->textureId == Id(LetterInkTexture)) continue;
+            EXPECT_EQ(draw->textureId, 0u) << "the other overlays are untextured";
             quads.push_back({VerticesOf<CubeVertex>(*draw), draw->world});
             EXPECT_EQ(quads.back().corners.size(), 4u);
         }
@@ -457,5 +450,48 @@ TEST_F(Overlays, ClearingCubesFlashBrieflyAndTurnWithTheirFlash) {
         EXPECT_EQ(quads[0].Top(), 768.0f - 32.0f * 10);
         EXPECT_NEAR(static_cast<double>(quads[0].corners[0].colour >> 24), c.alpha, 1.0);
         EXPECT_EQ(quads[0].world, Cubes()[0].world) << "it turns as its cube does";
+    }
+}
+
+TEST_F(Overlays, RedAndBlueCubesTakeTheirLettersInWhiteAndTurnWithThem) {
+    const struct {
+        uint32_t colour;
+        bool ink;
+    } colours[] = {{0xFF0078E8u, true},
+                   {0xFFF0801Du, false},
+                   {0xFFC01414u, true},
+                   {0xFF86E77Cu, false},
+                   {0xFFF3F571u, false}};
+    for (int32_t i = 0; i < 5; ++i) {
+        Occupy(23, i, 3);
+        GameState.Playfield.CellColour[23][i] = colours[i].colour;
+        EXPECT_EQ(TakesLightLetters(colours[i].colour), colours[i].ink) << i;
+    }
+    GameState.Playfield.RowFull[23] = 1;
+    GameState.GameFlags = Started | RowsClearing;
+    GameState.EffectStartTime = 0;
+    sim::SetClock(200);
+    PlacePiece(PieceOf({}), 0, 0);
+    DrawPass();
+    const std::vector<DeviceCall> overlayLog = OverlayDraws();
+    std::vector<const DrawCall*> ink;
+    for (const DrawCall* draw : CallsOf<DrawCall>(overlayLog)) {
+        if (draw->textureId == Id(LetterInkTexture)) ink.push_back(draw);
+    }
+    const auto cubes = Cubes();
+    ASSERT_EQ(ink.size(), 2u);
+    const size_t inked[2] = {0, 2};
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(ink[k]->world, cubes[inked[k]].world) << "turning with its cube";
+        EXPECT_NE(ink[k]->world, MatrixIdentity());
+        const auto quad = VerticesOf<CubeVertex>(*ink[k]);
+        ASSERT_EQ(quad.size(), 4u);
+        // Over face 0 of its cell, letter 3 at the top right cell of the ink's grid.
+        EXPECT_EQ(quad[0].x, 1024.0f - 32.0f * static_cast<float>(inked[k]));
+        EXPECT_EQ(quad[0].y, 32.0f);
+        EXPECT_GT(quad[0].z, 32.0f);
+        EXPECT_EQ(quad[0].u, 0.75f);
+        EXPECT_EQ(quad[3].u, 1.0f);
+        EXPECT_EQ(quad[3].v, 0.5f);
     }
 }

@@ -3,6 +3,7 @@
 #include "render/preview_pieces.h"
 
 #include "render/cube_draws.h"
+#include "render/field_overlays.h"
 #include "render/frame_composition.h"
 #include "render/render_fixture.h"
 
@@ -13,10 +14,17 @@ class PreviewStrip : public RenderTest {
     // Builds the frame's batches and records the ten preview passes alone.
     void DrawStrip() {
         BuildFrameGeometry(Recorder());
+        previewBatchId_ = RecordingDevice::IdOf(PreviewCubeBuffer);
+        overlayBatchId_ = RecordingDevice::IdOf(FieldOverlayBuffer);
         Recorder().ClearLog();
         DrawPreviewStrip(Recorder());
         ReleaseFrameBuffers();
     }
+
+    // The boxes drawn from the preview batch; the letter ink over them comes from the overlays.
+    std::vector<CubeDraw> Boxes() const { return CubeDrawsOf(DrawsFrom(previewBatchId_), 0); }
+
+    uint32_t previewBatchId_ = 0, overlayBatchId_ = 0;
 };
 
 }  // namespace
@@ -30,7 +38,7 @@ TEST_F(PreviewStrip, SlotsConsumeTheirBoxesInOrderWithTheirOwnTextures) {
     GameState.PreviewQueue.Slots[1] = PieceOf({{0, 1}, {1, 1}, {2, 1}, {2, 2}}, ColourBomb);
     GameState.PreviewQueue.Slots[9] = PieceOf({{1, 1}}, Drill);
     DrawStrip();
-    const auto cubes = CubeDrawsOf(Log(), 0);
+    const auto cubes = Boxes();
     const uint32_t overlay = Id(OverlayTexture), bomb = Id(BonusTextures[2]);
     ExpectCubes(cubes, {{0, Id(LetterTextures[1]), overlay},
                         {24, Id(LetterTextures[4]), overlay},
@@ -49,10 +57,10 @@ TEST_F(PreviewStrip, NextPieceTurnsWithTheClockTheOthersStandStill) {
     GameState.PreviewQueue.Slots[4] = PieceOf({{0, 0}});
     sim::SetClock(10000);
     DrawStrip();
-    const auto before = CubeDrawsOf(Log(), 0);
+    const auto before = Boxes();
     sim::SetClock(10000 + 1445);
     DrawStrip();
-    const auto after = CubeDrawsOf(Log(), 0);
+    const auto after = Boxes();
     ASSERT_EQ(before.size(), 2u);
     ASSERT_EQ(after.size(), 2u);
     ExpectMatrixNear(before[0].world, MatrixRotationY(10000 / 460.0f), 1e-5f);
@@ -77,7 +85,7 @@ TEST_F(PreviewStrip, CameraLooksAtTheFrameFromFrontRightAndBelow) {
         UseDesktop(c.desktopWidth, c.desktopHeight);
         GameState.PreviewQueue.Slots[3] = PieceOf({{0, 0}});
         DrawStrip();
-        const auto cubes = CubeDrawsOf(Log(), 0);
+        const auto cubes = Boxes();
         ASSERT_EQ(cubes.size(), 1u);
         SCOPED_TRACE(c.desktopWidth);
         ExpectNear(TransformPoint(c.eye, cubes[0].view), {0, 0, 0, 1}, 1e-3f);
@@ -106,6 +114,42 @@ TEST_F(PreviewStrip, PausedGameShowsNoPreviewButGameOverAndTheStartPromptDo) {
             previewDraws += draw->format == VertexFormat::Cube && draw->viewport.width == 102 &&
                             draw->viewport.height == 102;
         }
-        EXPECT_EQ(previewDraws, shown ? 12u : 0u) << "flags 0x" << std::hex << flags;
+        // Two boxes of six faces, and over each the white letter a blue cube takes.
+        EXPECT_EQ(previewDraws, shown ? 12u + 2u : 0u) << "flags 0x" << std::hex << flags;
     }
+}
+
+TEST_F(PreviewStrip, DarkCubesTakeTheirLettersInWhiteOverTheirFrontFace) {
+    Piece blue = PieceOf({{0, 0}, {1, 0}});  // blue
+    blue.Letters[0][0] = 2;
+    blue.Letters[1][0] = 5;
+    Piece yellow = PieceOf({{0, 0}});
+    yellow.Colour = 0xFFF3F571u;
+    GameState.PreviewQueue.Slots[0] = yellow;
+    GameState.PreviewQueue.Slots[1] = blue;
+    DrawStrip();
+    const std::vector<DeviceCall> inkLog = DrawsFrom(overlayBatchId_);
+    const auto ink = CallsOf<DrawCall>(inkLog);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(ink.size(), 2u) << "the yellow cube keeps its dark letter alone";
+    for (size_t i = 0; i < ink.size(); ++i) {
+        const CubeDraw& box = boxes[1 + i];
+        EXPECT_EQ(ink[i]->textureId, Id(LetterInkTexture));
+        EXPECT_EQ(ink[i]->world, box.world);
+        const auto quad = VerticesOf<CubeVertex>(*ink[i]);
+        const CubeVertex* front = &PreviewCubeVertices[box.firstVertex];
+        ASSERT_EQ(quad.size(), 4u);
+        for (size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(quad[corner].x, front[corner].x);
+            EXPECT_EQ(quad[corner].y, front[corner].y);
+            EXPECT_GT(quad[corner].z, front[corner].z) << "just nearer the camera";
+            EXPECT_EQ(quad[corner].colour, 0xFFFFFFFFu);
+        }
+    }
+    // Letters 2 and 5 of the ink's 4 x 2 grid: cells (2, 0) and (1, 1).
+    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[0])[0].u, 0.5f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[0])[0].v, 0.0f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[1])[0].u, 0.25f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[1])[0].v, 0.5f);
 }

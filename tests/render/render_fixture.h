@@ -33,6 +33,7 @@ class RenderTest : public ::testing::Test {
         for (Texture*& slot : LetterTextures) slot = NewTexture();
         for (Texture*& slot : BonusTextures) slot = NewTexture();
         OverlayTexture = NewTexture();
+        LetterInkTexture = NewTexture();
         ArialFont = device_->CreateFont(FontDesc{"Arial", 25, 12});
         CourierFont = device_->CreateFont(FontDesc{"Courier New", 18, 9});
         EXPECT_NE(ArialFont, nullptr);
@@ -47,6 +48,15 @@ class RenderTest : public ::testing::Test {
 
     RecordingDevice& Recorder() { return *device_; }
     const std::vector<DeviceCall>& Log() const { return device_->Log(); }
+
+    // The draws of the log from one buffer, by its id, in their order.
+    std::vector<DeviceCall> DrawsFrom(uint32_t bufferId) const {
+        std::vector<DeviceCall> draws;
+        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
+            if (draw->bufferId == bufferId) draws.emplace_back(*draw);
+        }
+        return draws;
+    }
 
     static uint32_t Id(const Texture* texture) { return RecordingDevice::IdOf(texture); }
     static uint32_t Id(const Font* font) { return RecordingDevice::IdOf(font); }
@@ -78,6 +88,7 @@ class RenderTest : public ::testing::Test {
         for (Texture*& slot : LetterTextures) ReleaseObject(slot);
         for (Texture*& slot : BonusTextures) ReleaseObject(slot);
         ReleaseObject(OverlayTexture);
+        ReleaseObject(LetterInkTexture);
         ReleaseObject(ArialFont);
         ReleaseObject(CourierFont);
         ReleaseFrameBuffers();
