@@ -1,5 +1,7 @@
 // Each frame's geometry, built from the game state, and the buffers it is copied into.
+#include <algorithm>
 #include <cstring>
+#include <glm/vec2.hpp>
 
 #include "render/batch_order.h"
 #include "render/field_frame.h"
@@ -33,31 +35,30 @@ void BuildFieldBatch() {
         });
 }
 
-int32_t CubesInColumn(const Piece& piece, int32_t column) {
-    int32_t count = 0;
-    for (int32_t row = 0; row < 3; ++row) count += piece.Shape[row][column] == 1 ? 1 : 0;
-    return count;
+// The first and last frame rows and columns that hold a cube of the piece.
+struct FrameBounds {
+    int32_t firstRow = 2, lastRow = 0, firstColumn = 2, lastColumn = 0;
+};
+
+FrameBounds BoundsOf(const Piece& piece) {
+    FrameBounds bounds;
+    ForEachCubeOf(piece, [&](int32_t row, int32_t column) {
+        bounds.firstRow = std::min(bounds.firstRow, row);
+        bounds.lastRow = std::max(bounds.lastRow, row);
+        bounds.firstColumn = std::min(bounds.firstColumn, column);
+        bounds.lastColumn = std::max(bounds.lastColumn, column);
+    });
+    return bounds;
 }
 
-bool RowHasCubeInColumnZeroOrOne(const Piece& piece, int32_t row) {
-    return piece.Shape[row][0] == 1 || piece.Shape[row][1] == 1;
-}
-
-// Half a cell toward +x when the frame's column 0 is empty, so the piece sits nearer the axis it
-// turns about.
-float PreviewXOffset(const Piece& piece) {
-    return CubesInColumn(piece, 0) == 0 ? static_cast<float>(ScreenLayout.CellWidth * 0.5) : 0.0f;
-}
-
-// A cell toward -y for each empty bottom row of columns 0 and 1, when they hold two cubes or
-// more; a lone cube there is left where it is.
-float PreviewYOffset(const Piece& piece) {
-    float offset = 0.0f;
-    if (CubesInColumn(piece, 0) + CubesInColumn(piece, 1) <= 1) return offset;
-    for (int32_t row = 2; row >= 0 && !RowHasCubeInColumnZeroOrOne(piece, row); --row) {
-        offset -= ScreenLayout.CellHeight;
-    }
-    return offset;
+// Frame cell (row, column) spans x from -column to 1 - column cells and y from -row to 1 - row:
+// the shift that puts the middle of the piece's cubes on the axis the preview turns it about
+// and looks at, so that every shape stands whole in the middle of its cell.
+glm::vec2 PreviewCentring(const Piece& piece) {
+    const FrameBounds b = BoundsOf(piece);
+    const float columns = static_cast<float>(b.firstColumn + b.lastColumn - 1);
+    const float rows = static_cast<float>(b.firstRow + b.lastRow - 1);
+    return {ScreenLayout.CellWidth * columns * 0.5f, ScreenLayout.CellHeight * rows * 0.5f};
 }
 
 void BuildPreviewBatch() {
@@ -65,11 +66,10 @@ void BuildPreviewBatch() {
     PreviewVertexCount = 0;
     const float z = static_cast<float>(-l.CellWidth * 0.5);
     for (const Piece& piece : GameState.PreviewQueue.Slots) {
-        const float xOffset = PreviewXOffset(piece);
-        const float yOffset = PreviewYOffset(piece);
+        const glm::vec2 offset = PreviewCentring(piece);
         ForEachCubeOf(piece, [&](int32_t row, int32_t column) {
-            AppendPreviewCube(l.CellWidth - l.CellWidth * static_cast<float>(column) + xOffset,
-                              l.CellHeight - l.CellHeight * static_cast<float>(row) + yOffset, z,
+            AppendPreviewCube(l.CellWidth - l.CellWidth * static_cast<float>(column) + offset.x,
+                              l.CellHeight - l.CellHeight * static_cast<float>(row) + offset.y, z,
                               l.CellWidth, l.CellHeight, l.CellWidth, piece.Colour);
         });
     }

@@ -17,6 +17,7 @@ namespace {
 
 // The preview viewports are square.
 constexpr float PreviewAspect = 1.0f;
+constexpr float PreviewEyeDistance = 1.25f;
 // The angle the waiting pieces stand at: about 23 degrees after the whole turns.
 constexpr float WaitingPieceAngle = 170.05f;
 
@@ -29,10 +30,12 @@ float PreviewAngle(int32_t slot) {
 void SetPreviewCamera(Device& device, float angle) {
     const ScreenLayoutMetrics& l = ScreenLayout;
     device.SetTransform(TransformKind::World, MatrixRotationY(angle));
-    // The eye's distance grows with the whole cell size, so every view frames the piece alike.
+    // The eye's distance grows with the whole cell size, so every view frames the piece alike;
+    // drawn back a quarter, a piece three cubes tall (turning, or standing at its angle) keeps
+    // clear of its cell's edges and of the next piece's label.
     const float wholeCell = static_cast<float>(l.FieldWidth / 32);
-    const glm::vec3 eye{-l.CellWidth, static_cast<float>(l.CellHeight * -2.5),
-                        static_cast<float>(wholeCell * 5.3125)};
+    const glm::vec3 eye =
+        PreviewEyeDistance * glm::vec3{-l.CellWidth, l.CellHeight * -2.5f, wholeCell * 5.3125f};
     device.SetTransform(TransformKind::View,
                         MatrixLookAtLH(eye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}));
     device.SetTransform(TransformKind::Projection,

@@ -1,4 +1,5 @@
 // The frame's batches: which boxes in which order, where they lie, and the buffers they fill.
+#include <algorithm>
 #include <cstring>
 
 #include "render/field_overlays.h"
@@ -112,42 +113,41 @@ TEST_F(FrameGeometry, PreviewSlotsFollowEachOtherBoxByBox) {
     EXPECT_EQ(PreviewVertexCount, 7 * 24);
     EXPECT_EQ(PreviewCubeVertices[48].colour, 0xFF0078E8u);
     EXPECT_EQ(PreviewCubeVertices[72].colour, 0xFF00FF00u);
-    // Slot 1's first cube, frame cell (0, 1), with column 0 empty: half a cell toward +x.
-    ExpectSpan(&PreviewCubeVertices[72], {-16, 16, 0, 32, -16, 16});
+    // Slot 1's first cube, frame cell (0, 1), of a piece in columns 1 and 2 and rows 0 to 2: a
+    // cell toward +x and half a cell toward +y put the piece's middle on the turning axis.
+    ExpectSpan(&PreviewCubeVertices[72], {0, 32, 16, 48, -16, 16});
 }
 
-namespace {
-
-struct PreviewOffsetCase {
-    const char* name;
-    std::initializer_list<std::pair<int32_t, int32_t>> cubes;
-    float xOffset, yOffset;  // in cells
-};
-
-}  // namespace
-
-TEST_F(FrameGeometry, PreviewPieceIsCentredByItsEmptyColumnsAndRows) {
-    const PreviewOffsetCase cases[] = {
-        {"empty column 0, row 2 empty", {{0, 1}, {1, 1}}, 0.5f, -1.0f},
-        {"all in column 2", {{0, 2}, {1, 2}, {2, 2}}, 0.5f, 0.0f},
-        {"(0, 0) and (1, 0), row 2 empty", {{0, 0}, {1, 0}}, 0.0f, -1.0f},
-        {"(0, 0) and (0, 1), rows 1 and 2 empty", {{0, 0}, {0, 1}}, 0.0f, -2.0f},
-        {"a lone cube in column 0", {{0, 0}, {0, 2}}, 0.0f, 0.0f},
-        {"a lone cube in column 1", {{0, 1}, {1, 2}}, 0.5f, 0.0f},
-        {"columns 0 and 1 down to row 2", {{0, 0}, {2, 1}}, 0.0f, 0.0f},
+// Whatever its shape, a preview piece's cubes are centred on the axis its camera looks at and
+// turns it about, so it stands whole in the middle of its cell.
+TEST_F(FrameGeometry, PreviewPieceIsCentredOnItsTurningAxis) {
+    // An aggregate, so that each list of cubes lives as long as the table.
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<int32_t, int32_t>> cubes;
+    } cases[] = {
+        {"a lone cube", {{0, 0}}},
+        {"a column at the right, three tall", {{0, 2}, {1, 2}, {2, 2}}},
+        {"a bar along the top", {{0, 0}, {0, 1}, {0, 2}}},
+        {"an L low in the frame", {{1, 1}, {2, 1}, {2, 2}}},
+        {"the whole frame",
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}},
     };
-    for (const PreviewOffsetCase& c : cases) {
-        const Piece piece = PieceOf(c.cubes);
-        GameState.PreviewQueue.Slots[0] = piece;
+    for (const auto& [name, cubes] : cases) {
+        SCOPED_TRACE(name);
+        GameState.PreviewQueue.Slots[0] = PieceOf(cubes);
         BuildFrameGeometry(Recorder());
         ReleaseFrameBuffers();
-        // The first cube in frame order, at frame cell (k, l), before the offsets spans x from
-        // -32 l to 32 - 32 l and y from -32 k to 32 - 32 k.
-        const auto [k, l] = *c.cubes.begin();
-        const float x1 = 32.0f - 32.0f * static_cast<float>(l) + 32.0f * c.xOffset;
-        const float y1 = 32.0f - 32.0f * static_cast<float>(k) + 32.0f * c.yOffset;
-        SCOPED_TRACE(c.name);
-        ExpectSpan(PreviewCubeVertices, {x1 - 32, x1, y1 - 32, y1, -16, 16});
+        BoxSpan all = SpanOf(PreviewCubeVertices);
+        for (size_t cube = 1; cube < cubes.size(); ++cube) {
+            const BoxSpan span = SpanOf(&PreviewCubeVertices[24 * cube]);
+            all = {std::min(all.x0, span.x0), std::max(all.x1, span.x1), std::min(all.y0, span.y0),
+                   std::max(all.y1, span.y1), std::min(all.z0, span.z0), std::max(all.z1, span.z1)};
+        }
+        EXPECT_EQ(all.x0, -all.x1);
+        EXPECT_EQ(all.y0, -all.y1);
+        EXPECT_EQ(all.z0, -all.z1);
+        EXPECT_GT(all.x1, 0.0f);
     }
 }
 

@@ -79,8 +79,9 @@ TEST_F(PreviewStrip, CameraLooksAtTheFrameFromFrontRightAndBelow) {
         glm::vec3 eye;
         float farPlane;
     };
-    const CameraCase cases[] = {{1024, 768, {-32.0f, -80.0f, 170.0f}, 2300.0f},
-                                {1280, 800, {-33.25f, -83.125f, 175.3125f}, 2389.84375f}};
+    // Drawn back by a quarter from (-32, -80, 170) and (-33.25, -83.125, 175.3125).
+    const CameraCase cases[] = {{1024, 768, {-40.0f, -100.0f, 212.5f}, 2300.0f},
+                                {1280, 800, {-41.5625f, -103.90625f, 219.140625f}, 2389.84375f}};
     for (const CameraCase& c : cases) {
         UseDesktop(c.desktopWidth, c.desktopHeight);
         GameState.PreviewQueue.Slots[3] = PieceOf({{0, 0}});

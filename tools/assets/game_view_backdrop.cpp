@@ -116,7 +116,7 @@ void DrawPreviewStrip(cairo_t* cr) {
         cairo_set_line_width(cr, next ? 4 : 2);
         cairo_stroke(cr);
     }
-    FillText(cr, "Next", Typeface::Bold, 24, W - Tenth + 16, StripTop + 34, Align::Left,
+    FillText(cr, "Next", Typeface::Bold, 24, W - Tenth + 16, StripTop + 32, Align::Left,
              Scheme::Gold);
 }
 
