@@ -113,6 +113,45 @@ case_pause_hold() {
     ((pauses == 1)) || fail "the pause showed $pauses times while P was held"
 }
 
+# Holds pad input WHAT ("button south", "axis x") at VALUE as a person does, about 100 ms and on
+# until CONDITION (as for await_state) shows the game has taken it, then lets it go.
+pad_press() {
+    local what=$1 value=$2 condition=$3
+    echo "$what $value" >&"$pad"
+    sleep 0.1
+    await_state "$condition"
+    echo "$what 0" >&"$pad"
+    await_report "pad $what 0"
+}
+
+# A gamepad plugged in while the menu shows plays the game: the d-pad and the stick move the
+# selection and the piece, the south button chooses, the east one closes, Start pauses; pulled
+# out while a direction is held, it lets go of it.
+case_gamepad() {
+    start_display 1024x768
+    mkfifo "$work/pad"
+    start_game "$MORVEK_PROBE" --pad "$work/pad"
+    exec {pad}>"$work/pad"
+    await_state '[[ $screen == menu ]]' 60
+    echo attach >&"$pad"
+    await_report 'pad attach'
+    pad_press 'button down' 1 '((menu_item == 1))'
+    pad_press 'button south' 1 '[[ $screen == best-score ]]'
+    pad_press 'button east' 1 '[[ $screen == menu ]]'
+    pad_press 'axis y' -30000 '((menu_item == 0))'
+    pad_press 'button south' 1 '[[ $screen == game ]]'
+    pad_press 'button start' 1 '[[ $screen == paused ]]'
+    pad_press 'button start' 1 '[[ $screen == game ]]'
+    echo 'axis x' 30000 >&"$pad"
+    await_report 'key-down 206'
+    echo detach >&"$pad"
+    await_report 'key-up 206'
+    kill -TERM "$game_pid"
+    expect_exit 5 0
+    exec {pad}>&-
+    reported 'paused 0' || fail "the game was left paused"
+}
+
 # Focus going elsewhere reaches the game as deactivation, which pauses it.
 case_focus_loss() {
     start_display 1024x768

@@ -12,9 +12,9 @@
 as=() game_env=()
 game_output=''
 
-# Starts PROGRAM (the probe unless given) in `game`, silent unless `audio_driver` says otherwise.
-# Its settings are kept in $work/config (unless game_env names another folder), never in the
-# settings of whoever runs the tests.
+# Starts PROGRAM (the probe unless given) with ARGS in `game`, silent unless `audio_driver` says
+# otherwise: start_game [PROGRAM [ARGS...]]. Its settings are kept in $work/config (unless
+# game_env names another folder), never in the settings of whoever runs the tests.
 start_game() {
     local program
     # The game starts in its own folder, so a path relative to ours must be made whole first.
@@ -23,7 +23,7 @@ start_game() {
     exec {game_output}< <(cd "$game" &&
         exec env SDL_AUDIODRIVER="${audio_driver:-dummy}" XDG_CONFIG_HOME="$work/config" \
             "${game_env[@]}" "${as[@]}" \
-            "$program" 2>&1)
+            "$program" "${@:2}" 2>&1)
     game_pid=$!
     screen='' menu_item='' option='' line=''
 }

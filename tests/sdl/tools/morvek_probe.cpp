@@ -2,14 +2,24 @@
 // and the benchmarks wait for: the messages the game receives, device resets, the first frame
 // presented, what each presented frame shows where it changed (the screen, the menu's selection,
 // the options screen's value), the fall times of a 50 ms timer, and the game's flags at the end.
+// With --pad FIFO it also plugs in, works and pulls out one of SDL's virtual gamepads as the
+// lines written to FIFO say (see VirtualPad below).
 //
 // It runs what the game's own main runs (SDL, StartGame, the loop, FinishGame) and watches from
 // outside the game: the window-message and device callbacks are wrapped once registered, and
 // each presentation is seen by linking with --wrap=SDL_GL_SwapWindow. Every line carries the
 // monotonic clock in microseconds, comparable across processes.
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/callbacks.h"
@@ -21,7 +31,6 @@
 #include "shell/entry.h"
 #include "shown_screen.h"
 
-struct SDL_Window;
 extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
 
 namespace {
@@ -101,6 +110,75 @@ void ReportShownChanges() {
     }
 }
 
+// A gamepad that the tests plug in while the game runs, driven by lines read between passes of
+// the main loop: "attach", "detach", "button NAME 1|0" (NAME: south, east, start, up, down,
+// left, right) and "axis x|y VALUE" (the left stick). Each line is reported as done with
+// "pad LINE" once SDL has it.
+class VirtualPad {
+  public:
+    explicit VirtualPad(const char* fifo) : fd_(open(fifo, O_RDONLY | O_NONBLOCK)) {
+        if (fd_ < 0) {
+            std::fprintf(stderr, "morvek-probe: cannot read %s: %s\n", fifo, std::strerror(errno));
+            std::exit(2);
+        }
+    }
+
+    void TakeCommands() {
+        char buffer[256];
+        const ssize_t got = read(fd_, buffer, sizeof buffer);
+        if (got > 0) pending_.append(buffer, static_cast<size_t>(got));
+        for (size_t end = pending_.find('\n'); end != std::string::npos;
+             end = pending_.find('\n')) {
+            const std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            Run(line);
+            Report("pad", line.c_str());
+        }
+    }
+
+  private:
+    void Run(const std::string& line) {
+        std::istringstream words(line);
+        std::string command, name;
+        int value = 0;
+        words >> command >> name >> value;
+        if (command == "attach") {
+            SDL_VirtualJoystickDesc desc{};
+            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+            desc.name = "morvek-probe pad";
+            deviceIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+            joystick_ = SDL_JoystickOpen(deviceIndex_);
+        } else if (command == "detach") {
+            SDL_JoystickClose(joystick_);
+            joystick_ = nullptr;
+            SDL_JoystickDetachVirtual(deviceIndex_);
+        } else if (command == "button") {
+            SDL_JoystickSetVirtualButton(joystick_, ButtonNamed(name), static_cast<Uint8>(value));
+        } else if (command == "axis") {
+            const int axis = name == "x" ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY;
+            SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
+        }
+    }
+
+    static int ButtonNamed(const std::string& name) {
+        if (name == "south") return SDL_CONTROLLER_BUTTON_A;
+        if (name == "east") return SDL_CONTROLLER_BUTTON_B;
+        if (name == "start") return SDL_CONTROLLER_BUTTON_START;
+        if (name == "up") return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        if (name == "down") return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        if (name == "left") return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    }
+
+    int fd_;
+    std::string pending_;
+    int deviceIndex_ = -1;
+    SDL_Joystick* joystick_ = nullptr;  // held so that its values can be set
+};
+
 }  // namespace
 
 extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
@@ -114,6 +192,7 @@ extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
 
 int main(int argc, char** argv) {
     const bool jitter = argc > 1 && std::strcmp(argv[1], "--timer") == 0;
+    const char* padFifo = argc > 2 && std::strcmp(argv[1], "--pad") == 0 ? argv[2] : nullptr;
     if (!StartSdl()) return 1;
     StartGame();
     FrameworkCallbacks& callbacks = RegisteredCallbacks();
@@ -123,7 +202,10 @@ int main(int argc, char** argv) {
     callbacks.deviceReset = LogDeviceReset;
     if (jitter) ArmTimer(JitterTimer, JitterInterval, JitterTick);
 
+    std::optional<VirtualPad> pad;
+    if (padFifo != nullptr) pad.emplace(padFifo);
     while (RunMainLoopIteration()) {
+        if (pad) pad->TakeCommands();
     }
     Report("paused", (GameState.GameFlags & Paused) != 0 ? 1 : 0);
     const int32_t exitCode = FinishGame();
