@@ -26,7 +26,7 @@ VertexBuffer* NumberedBuffer(Device& device, uint32_t count) {
     return buffer;
 }
 
-std::vector<float> XsOf(const DrawCall& draw) {
+std::vector<float> XsOf(const DrawSnapshot& draw) {
     std::vector<float> xs;
     for (const TestVertex& vertex : VerticesOf<TestVertex>(draw)) xs.push_back(vertex.x);
     return xs;
@@ -45,7 +45,7 @@ FontDesc Arial() {
 TEST(RecordingDevice, ADrawRecordHoldsItsStateAndTheVerticesItUsed) {
     RecordingDevice device(640, 480);
     VertexBuffer* buffer = NumberedBuffer(device, 12);
-    const uint32_t bufferId = RecordingDevice::IdOf(buffer);
+    const ObjectName bufferId = RecordingDevice::IdOf(buffer);
     Texture* texture = device.CreateTexture(OnePixel());
     const Viewport viewport{10, 20, 300, 200, 0.0f, 1.0f};
     const Matrix world = MatrixTranslation(1, 2, 3), view = MatrixScaling(2, 2, 2);
@@ -60,9 +60,10 @@ TEST(RecordingDevice, ADrawRecordHoldsItsStateAndTheVerticesItUsed) {
     buffer->Release();
     device.DrawTriangleStrip(0, 2);
 
-    const auto draws = CallsOf<DrawCall>(device.Log());
+    const auto& draws = device.Draws();
     ASSERT_EQ(draws.size(), 3u);
-    const DrawCall& first = *draws[0];
+    ASSERT_EQ(CommandsOf<DrawCommand>(device.Log()).size(), 3u);
+    const DrawSnapshot& first = draws[0];
     EXPECT_TRUE(first.inBounds);
     EXPECT_EQ(XsOf(first), (std::vector<float>{5, 6, 7, 8}));
     EXPECT_EQ(first.bufferId, bufferId);
@@ -73,17 +74,17 @@ TEST(RecordingDevice, ADrawRecordHoldsItsStateAndTheVerticesItUsed) {
     EXPECT_EQ(first.projection, MatrixIdentity());
     EXPECT_EQ(first.viewport, viewport);
     EXPECT_EQ(first.format, VertexFormat::Cube);
-    EXPECT_EQ(draws[1]->textureId, 0u);
-    EXPECT_FALSE(draws[1]->inBounds);
-    EXPECT_TRUE(draws[1]->vertexBytes.empty());
-    EXPECT_FALSE(draws[2]->inBounds);
+    EXPECT_EQ(draws[1].textureId, 0u);
+    EXPECT_FALSE(draws[1].inBounds);
+    EXPECT_TRUE(draws[1].vertexBytes.empty());
+    EXPECT_FALSE(draws[2].inBounds);
     texture->Release();
 }
 
 TEST(RecordingDevice, RecordsCallsWithTheirArgumentsInOrder) {
     RecordingDevice device(800, 600);
     Font* font = device.CreateFont(Arial());
-    const uint32_t fontId = RecordingDevice::IdOf(font);
+    const ObjectName fontId = RecordingDevice::IdOf(font);
     device.SetRenderState(RenderState::DepthEnable, 1);
     EXPECT_TRUE(device.BeginScene());
     device.Clear(true, 0xFF000000u, 1.0f);
@@ -94,17 +95,16 @@ TEST(RecordingDevice, RecordsCallsWithTheirArgumentsInOrder) {
     device.SetSceneAvailable(false);
     EXPECT_FALSE(device.BeginScene());
 
-    const Viewport whole{0, 0, 800, 600, 0.0f, 1.0f};
-    const std::vector<DeviceCall> expected = {
-        CreateObjectCall{ObjectKind::Font, fontId},
-        RenderStateCall{RenderState::DepthEnable, 1},
-        BeginSceneCall{true},
-        ClearCall{true, 0xFF000000u, 1.0f, whole},
-        TextCall{fontId, "Score", TextRect{1, 2, 3, 4}, TextRight, 0xFFFFFFFFu},
-        TextCall{fontId, "whole", TextRect{}, 0, 0xFF00FF00u},
-        EndSceneCall{},
-        PresentCall{},
-        BeginSceneCall{false},
+    const std::vector<DeviceCommand> expected = {
+        CreateObjectCommand{ObjectKind::Font, fontId},
+        RenderStateCommand{RenderState::DepthEnable, 1},
+        BeginSceneCommand{true},
+        ClearCommand{true, 0xFF000000u, 1.0f},
+        TextCommand{fontId, "Score", TextRect{1, 2, 3, 4}, TextRight, 0xFFFFFFFFu},
+        TextCommand{fontId, "whole", TextRect{}, 0, 0xFF00FF00u},
+        EndSceneCommand{},
+        PresentCommand{},
+        BeginSceneCommand{false},
     };
     EXPECT_EQ(device.Log(), expected);
     EXPECT_EQ(device.Totals().scenes, 1u);
@@ -123,8 +123,8 @@ TEST(RecordingDevice, CountsObjectsAndRecordsTheirRelease) {
     VertexBuffer* buffer = NumberedBuffer(device, 4);
     Texture* texture = device.CreateTexture(OnePixel());
     device.CreateFont(Arial());
-    const uint32_t bufferId = RecordingDevice::IdOf(buffer);
-    const uint32_t textureId = RecordingDevice::IdOf(texture);
+    const ObjectName bufferId = RecordingDevice::IdOf(buffer);
+    const ObjectName textureId = RecordingDevice::IdOf(texture);
     EXPECT_EQ(RecordingDevice::ImageOf(texture)->levels[0].rgba, OnePixel().levels[0].rgba);
     ASSERT_NE(device.BufferBytes(bufferId), nullptr);
     EXPECT_EQ(device.BufferBytes(bufferId)->size(), 4 * sizeof(TestVertex));
@@ -138,10 +138,10 @@ TEST(RecordingDevice, CountsObjectsAndRecordsTheirRelease) {
     EXPECT_EQ(device.Objects(ObjectKind::Texture).released, 1);
     EXPECT_EQ(device.Objects(ObjectKind::Font).Live(), 1);
     EXPECT_EQ(device.LiveObjects(), 1);
-    const auto releases = CallsOf<ReleaseObjectCall>(device.Log());
+    const auto releases = CommandsOf<ReleaseObjectCommand>(device.Log());
     ASSERT_EQ(releases.size(), 2u);
-    EXPECT_EQ(*releases[0], (ReleaseObjectCall{ObjectKind::Texture, textureId}));
-    EXPECT_EQ(*releases[1], (ReleaseObjectCall{ObjectKind::VertexBuffer, bufferId}));
+    EXPECT_EQ(*releases[0], (ReleaseObjectCommand{ObjectKind::Texture, textureId}));
+    EXPECT_EQ(*releases[1], (ReleaseObjectCommand{ObjectKind::VertexBuffer, bufferId}));
     EXPECT_EQ(RecordingDevice::IdOf(static_cast<Texture*>(nullptr)), 0u);
     // The font is left for the device to free, as a leak at teardown would be.
 }
@@ -155,9 +155,9 @@ TEST(RecordingDevice, KeepsOnlyTheLastFrameWhenAskedWhileTotalsRunOn) {
         device.EndScene();
         device.Present();
     }
-    const std::vector<DeviceCall> lastFrame = {BeginSceneCall{true},
-                                               RenderStateCall{RenderState::SourceBlend, 3},
-                                               EndSceneCall{}, PresentCall{}};
+    const std::vector<DeviceCommand> lastFrame = {BeginSceneCommand{true},
+                                                  RenderStateCommand{RenderState::SourceBlend, 3},
+                                                  EndSceneCommand{}, PresentCommand{}};
     EXPECT_EQ(device.Log(), lastFrame);
     EXPECT_EQ(device.Totals().presents, 3u);
     EXPECT_EQ(device.Totals().calls, 12u);
@@ -190,13 +190,13 @@ TEST(RecordingDevice, ForwardsEveryCallWithItsOwnObjects) {
         EXPECT_EQ(inner.LiveObjects(), 1);
     }
     EXPECT_EQ(inner.LiveObjects(), 0);
-    const auto draws = CallsOf<DrawCall>(inner.Log());
+    const auto& draws = inner.Draws();
     ASSERT_EQ(draws.size(), 1u);
-    EXPECT_EQ(XsOf(*draws[0]), (std::vector<float>{0, 1, 2, 3}));
-    const auto textures = CallsOf<CreateObjectCall>(inner.Log());
+    EXPECT_EQ(XsOf(draws[0]), (std::vector<float>{0, 1, 2, 3}));
+    const auto textures = CommandsOf<CreateObjectCommand>(inner.Log());
     ASSERT_EQ(textures.size(), 3u);
-    EXPECT_EQ(draws[0]->textureId, textures[1]->id);
-    const auto texts = CallsOf<TextCall>(inner.Log());
+    EXPECT_EQ(draws[0].textureId, textures[1]->name);
+    const auto texts = CommandsOf<TextCommand>(inner.Log());
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->text, "hi");
     EXPECT_EQ(inner.Totals().presents, 1u);

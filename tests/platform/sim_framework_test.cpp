@@ -155,7 +155,7 @@ TEST_F(SimFramework, AFrameTicksDrawsAndPresentsOnTheVirtualClock) {
     EXPECT_EQ(events, (std::vector<std::string>{"tick", "draw"}));
     EXPECT_DOUBLE_EQ(lastTime, 2.0);
     EXPECT_EQ(lastElapsed, 0.0f);
-    EXPECT_TRUE(std::holds_alternative<PresentCall>(sim::FrameworkDevice()->Log().back()));
+    EXPECT_TRUE(std::holds_alternative<PresentCommand>(sim::FrameworkDevice()->Log().back()));
 
     sim::SetClock(3250);
     sim::SetActive(false);

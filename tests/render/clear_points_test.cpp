@@ -7,10 +7,10 @@ namespace {
 
 class ClearPoints : public RenderTest {
   protected:
-    std::vector<const TextCall*> Shown() {
+    std::vector<const TextCommand*> Shown() {
         Recorder().ClearLog();
         DrawClearPoints();
-        return CallsOf<TextCall>(Log());
+        return CommandsOf<TextCommand>(Log());
     }
 
     static GameEvent Removal(GameEventKind kind, int32_t points, CellArea area) {
@@ -37,7 +37,7 @@ TEST_F(ClearPoints, ShowWhereTheCubesWereAndRiseUntilTheyGo) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->text, "+54");
     EXPECT_EQ(texts[1]->text, "+120");
-    EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
+    EXPECT_EQ(texts[0]->font, Id(ArialFont));
     EXPECT_EQ(texts[0]->argb >> 24, 0xFFu);
     // Column 0 stands at the screen's left, row 23 at the bottom.
     EXPECT_LT(MiddleX(texts[0]->rect), MiddleX(texts[1]->rect));

@@ -1,4 +1,4 @@
-// Reading a pass's cube draws back from the recording device's log, one record per box.
+// Reading a pass's cube draws back from the recording device's draws, one record per box.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,30 +12,29 @@
 
 struct CubeDraw {
     uint32_t firstVertex;
-    uint32_t frontTexture, sideTexture;
+    ObjectName frontTexture, sideTexture;
     Matrix world, view, projection;
 };
 
 // The draws from `skip` on, six to a box: face 0 with its own texture, then faces 1 to 5 from
 // the following groups of four vertices with one other texture, all with one transform.
-inline std::vector<CubeDraw> CubeDrawsOf(const std::vector<DeviceCall>& log, size_t skip) {
-    const auto draws = CallsOf<DrawCall>(log);
+inline std::vector<CubeDraw> CubeDrawsOf(const std::vector<DrawSnapshot>& draws, size_t skip) {
     std::vector<CubeDraw> cubes;
     EXPECT_EQ((draws.size() - skip) % 6, 0u) << "draws that do not make whole boxes";
     for (size_t first = skip; first + 6 <= draws.size(); first += 6) {
-        const DrawCall& front = *draws[first];
+        const DrawSnapshot& front = draws[first];
         for (size_t face = 0; face < 6; ++face) {
-            const DrawCall& draw = *draws[first + face];
+            const DrawSnapshot& draw = draws[first + face];
             EXPECT_EQ(draw.startVertex, front.startVertex + 4 * face);
             EXPECT_EQ(draw.primitiveCount, 2u);
             EXPECT_EQ(draw.format, VertexFormat::Cube);
             EXPECT_EQ(draw.stride, 24u);
             EXPECT_EQ(draw.world, front.world);
             if (face > 1) {
-                EXPECT_EQ(draw.textureId, draws[first + 1]->textureId);
+                EXPECT_EQ(draw.textureId, draws[first + 1].textureId);
             }
         }
-        cubes.push_back(CubeDraw{front.startVertex, front.textureId, draws[first + 1]->textureId,
+        cubes.push_back(CubeDraw{front.startVertex, front.textureId, draws[first + 1].textureId,
                                  front.world, front.view, front.projection});
     }
     return cubes;
@@ -43,7 +42,8 @@ inline std::vector<CubeDraw> CubeDrawsOf(const std::vector<DeviceCall>& log, siz
 
 // What a test expects of a box: where it starts and its two textures.
 struct ExpectedCube {
-    uint32_t firstVertex, frontTexture, sideTexture;
+    uint32_t firstVertex;
+    ObjectName frontTexture, sideTexture;
 };
 
 inline void ExpectCubes(const std::vector<CubeDraw>& cubes,

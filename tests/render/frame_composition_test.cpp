@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "render/placed_commands.h"
 #include "render/render_fixture.h"
 #include "rules/menu_state.h"
 #include "rules/player_settings.h"
@@ -18,21 +19,6 @@ class FrameComposition : public RenderTest {
 
 Viewport Rect(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
     return Viewport{x, y, width, height, 0.0f, 1.0f};
-}
-
-// Each text drawn, with the viewport in force when it was drawn.
-struct PlacedText {
-    const TextCall* text;
-    Viewport viewport;
-};
-std::vector<PlacedText> TextsWithViewports(const std::vector<DeviceCall>& log) {
-    std::vector<PlacedText> texts;
-    Viewport current;
-    for (const DeviceCall& call : log) {
-        if (const auto* viewport = std::get_if<ViewportCall>(&call)) current = viewport->viewport;
-        if (const auto* text = std::get_if<TextCall>(&call)) texts.push_back({text, current});
-    }
-    return texts;
 }
 
 struct GameViewCase {
@@ -72,38 +58,39 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     expected.push_back(c.sidePanel);
 
     std::vector<Viewport> set;
-    for (const ViewportCall* call : CallsOf<ViewportCall>(Log())) set.push_back(call->viewport);
+    for (const ViewportCommand* call : CommandsOf<ViewportCommand>(Log()))
+        set.push_back(call->viewport);
     EXPECT_EQ(set, expected);
 
     // The first clear is of whatever viewport the last frame left; then every part of the game
     // view opaque black, and the depth alone under the backdrop.
-    const auto clears = CallsOf<ClearCall>(Log());
+    const auto clears = WithViewports<ClearCommand>(Log());
     ASSERT_EQ(clears.size(), 15u);
-    EXPECT_TRUE(clears[0]->target);
-    EXPECT_EQ(clears[0]->argb, 0x00000000u);
+    EXPECT_TRUE(clears[0].command->target);
+    EXPECT_EQ(clears[0].command->argb, 0x00000000u);
     for (size_t i = 1; i < 14; ++i) {
-        EXPECT_TRUE(clears[i]->target) << "clear " << i;
-        EXPECT_EQ(clears[i]->argb, 0xFF000000u) << "clear " << i;
-        EXPECT_EQ(clears[i]->viewport, expected[i - 1]) << "clear " << i;
+        EXPECT_TRUE(clears[i].command->target) << "clear " << i;
+        EXPECT_EQ(clears[i].command->argb, 0xFF000000u) << "clear " << i;
+        EXPECT_EQ(clears[i].viewport, expected[i - 1]) << "clear " << i;
     }
-    EXPECT_FALSE(clears[14]->target);
-    EXPECT_EQ(clears[14]->viewport, c.viewArea);
+    EXPECT_FALSE(clears[14].command->target);
+    EXPECT_EQ(clears[14].viewport, c.viewArea);
 
     // On a screen of another shape the field's background picture, enlarged, fills the bands
     // first; then the backdrop is the view quad in the view area, drawn with interface texture 0.
-    auto draws = CallsOf<DrawCall>(Log());
+    auto draws = Recorder().Draws();
     ASSERT_FALSE(draws.empty());
     if (c.bands) {
-        EXPECT_EQ(draws[0]->textureId, Id(BackgroundTextures[GameState.BackgroundIndex]));
-        EXPECT_EQ(draws[0]->viewport, c.screen);
-        EXPECT_EQ(draws[0]->startVertex, static_cast<uint32_t>(CoverQuadVertex));
+        EXPECT_EQ(draws[0].textureId, Id(BackgroundTextures[GameState.BackgroundIndex]));
+        EXPECT_EQ(draws[0].viewport, c.screen);
+        EXPECT_EQ(draws[0].startVertex, static_cast<uint32_t>(CoverQuadVertex));
         draws.erase(draws.begin());
     }
-    EXPECT_EQ(draws[0]->textureId, Id(InterfaceTextures[0]));
-    EXPECT_EQ(draws[0]->format, VertexFormat::Screen);
-    EXPECT_EQ(draws[0]->stride, 28u);
-    EXPECT_EQ(draws[0]->viewport, c.viewArea);
-    const auto quad = VerticesOf<ScreenVertex>(*draws[0]);
+    EXPECT_EQ(draws[0].textureId, Id(InterfaceTextures[0]));
+    EXPECT_EQ(draws[0].format, VertexFormat::Screen);
+    EXPECT_EQ(draws[0].stride, 28u);
+    EXPECT_EQ(draws[0].viewport, c.viewArea);
+    const auto quad = VerticesOf<ScreenVertex>(draws[0]);
     ASSERT_EQ(quad.size(), 4u);
     EXPECT_EQ(quad[0].x, static_cast<float>(c.viewArea.x));
     EXPECT_EQ(quad[0].y, static_cast<float>(c.viewArea.y));
@@ -112,19 +99,19 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
 
     // The version and frame-rate lines after the playfield, and again at the end, each time in
     // the top right corner of the view area.
-    const auto texts = TextsWithViewports(Log());
+    const auto texts = WithViewports<TextCommand>(Log());
     // The five statistics between them.
     ASSERT_EQ(texts.size(), 9u);
     const std::pair<size_t, Viewport> lines[] = {{0, c.field}, {7, c.sidePanel}};
     for (const auto& [first, viewport] : lines) {
-        EXPECT_EQ(texts[first].text->text, "v.1.01");
-        EXPECT_EQ(texts[first].text->rect, c.versionLine);
-        EXPECT_EQ(texts[first + 1].text->text, "60 fps");
-        EXPECT_EQ(texts[first + 1].text->rect, c.frameRateLine);
+        EXPECT_EQ(texts[first].command->text, "v.1.01");
+        EXPECT_EQ(texts[first].command->rect, c.versionLine);
+        EXPECT_EQ(texts[first + 1].command->text, "60 fps");
+        EXPECT_EQ(texts[first + 1].command->rect, c.frameRateLine);
         for (size_t i = first; i < first + 2; ++i) {
-            EXPECT_EQ(texts[i].text->fontId, Id(CourierFont));
-            EXPECT_EQ(texts[i].text->format, TextRight | TextVCenter);
-            EXPECT_EQ(texts[i].text->argb, 0xFFFFFFFFu);
+            EXPECT_EQ(texts[i].command->font, Id(CourierFont));
+            EXPECT_EQ(texts[i].command->format, TextRight | TextVCenter);
+            EXPECT_EQ(texts[i].command->argb, 0xFFFFFFFFu);
             EXPECT_EQ(texts[i].viewport, viewport);
         }
     }
@@ -177,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, GameViewViewports,
 
 TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
     DrawFrame();
-    const std::vector<RenderStateCall> expected = {
+    const std::vector<RenderStateCommand> expected = {
         {RenderState::DepthEnable, 1},
         {RenderState::AlphaBlendEnable, 1},
         {RenderState::SourceBlend, BlendSourceAlpha},
@@ -185,11 +172,11 @@ TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
     };
     ASSERT_GE(Log().size(), expected.size() + 1);
     for (size_t i = 0; i < expected.size(); ++i) {
-        const auto* state = std::get_if<RenderStateCall>(&Log()[i]);
+        const auto* state = std::get_if<RenderStateCommand>(&Log()[i]);
         ASSERT_NE(state, nullptr) << "call " << i;
         EXPECT_EQ(*state, expected[i]) << "call " << i;
     }
-    EXPECT_TRUE(std::holds_alternative<BeginSceneCall>(Log()[expected.size()]));
+    EXPECT_TRUE(std::holds_alternative<BeginSceneCommand>(Log()[expected.size()]));
 }
 
 namespace {
@@ -218,14 +205,14 @@ TEST_F(FrameComposition, GameFlagsChooseTheScreenFirstMatchFirst) {
         Recorder().ClearLog();
         DrawFrame();
         SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
-        const auto draws = CallsOf<DrawCall>(Log());
+        const auto& draws = Recorder().Draws();
         ASSERT_FALSE(draws.empty());
-        EXPECT_EQ(draws[0]->textureId, Id(InterfaceTextures[c.backdropSlot]));
+        EXPECT_EQ(draws[0].textureId, Id(InterfaceTextures[c.backdropSlot]));
         size_t versionLines = 0;
-        for (const TextCall* text : CallsOf<TextCall>(Log()))
+        for (const TextCommand* text : CommandsOf<TextCommand>(Log()))
             versionLines += text->text == "v.1.01";
         EXPECT_EQ(versionLines, c.versionLines);
-        const auto texts = CallsOf<TextCall>(Log());
+        const auto texts = CommandsOf<TextCommand>(Log());
         EXPECT_EQ(texts.back()->text, "60 fps");
     }
 }
@@ -241,25 +228,25 @@ TEST_F(FrameComposition, BuffersAreReleasedOnEveryPathScreenQuadsFirst) {
         EXPECT_EQ(ScreenQuadBuffer, nullptr);
         EXPECT_EQ(Recorder().Objects(ObjectKind::VertexBuffer).Live(), 0);
         // Released after the scene ended, the screen quads first, the field batch last.
-        std::vector<uint32_t> created, released;
-        for (const CreateObjectCall* call : CallsOf<CreateObjectCall>(Log())) {
-            created.push_back(call->id);
+        std::vector<ObjectName> created, released;
+        for (const CreateObjectCommand* command : CommandsOf<CreateObjectCommand>(Log())) {
+            created.push_back(command->name);
         }
-        for (const ReleaseObjectCall* call : CallsOf<ReleaseObjectCall>(Log())) {
-            released.push_back(call->id);
+        for (const ReleaseObjectCommand* command : CommandsOf<ReleaseObjectCommand>(Log())) {
+            released.push_back(command->name);
         }
-        EXPECT_EQ(released, std::vector<uint32_t>(created.rbegin(), created.rend()));
+        EXPECT_EQ(released, std::vector<ObjectName>(created.rbegin(), created.rend()));
     }
 }
 
 TEST_F(FrameComposition, RefusedSceneBuildsAndDrawsNothingAndHoldsNoBuffer) {
     Recorder().SetSceneAvailable(false);
     DrawFrame();
-    EXPECT_EQ(CallsOf<RenderStateCall>(Log()).size(), 4u);
-    EXPECT_TRUE(CallsOf<CreateObjectCall>(Log()).empty());
-    EXPECT_TRUE(CallsOf<DrawCall>(Log()).empty());
-    EXPECT_TRUE(CallsOf<TextCall>(Log()).empty());
-    EXPECT_TRUE(CallsOf<EndSceneCall>(Log()).empty());
+    EXPECT_EQ(CommandsOf<RenderStateCommand>(Log()).size(), 4u);
+    EXPECT_TRUE(CommandsOf<CreateObjectCommand>(Log()).empty());
+    EXPECT_TRUE(Recorder().Draws().empty());
+    EXPECT_TRUE(CommandsOf<TextCommand>(Log()).empty());
+    EXPECT_TRUE(CommandsOf<EndSceneCommand>(Log()).empty());
     EXPECT_EQ(Recorder().Objects(ObjectKind::VertexBuffer).Live(), 0);
 }
 
@@ -275,7 +262,7 @@ TEST_F(FrameComposition, NoFrameRateLineUntilARateIsMeasured) {
             DrawFrame();
             SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << flags << ", " << rate);
             size_t rateLines = 0, versionLines = 0;
-            for (const TextCall* text : CallsOf<TextCall>(Log())) {
+            for (const TextCommand* text : CommandsOf<TextCommand>(Log())) {
                 rateLines += text->text.ends_with(" fps");
                 versionLines += text->text == "v.1.01";
             }
@@ -305,7 +292,7 @@ TEST_F(FrameComposition, TheFrameRateLineFollowsThePlayersSetting) {
             Recorder().ClearLog();
             DrawFrame();
             size_t versionLines = 0, rateLines = 0;
-            for (const TextCall* text : CallsOf<TextCall>(Log())) {
+            for (const TextCommand* text : CommandsOf<TextCommand>(Log())) {
                 versionLines += text->text == "v.1.01";
                 rateLines += text->text == "60 fps";
             }

@@ -153,7 +153,7 @@ TEST_F(FrameGeometry, PreviewPieceIsCentredOnItsTurningAxis) {
 
 TEST_F(FrameGeometry, GameFrameCopiesWholeCubeArraysAndTheOverlaysBuilt) {
     BuildFrameGeometry(Recorder());
-    const auto created = CallsOf<CreateObjectCall>(Log());
+    const auto created = CommandsOf<CreateObjectCommand>(Log());
     ASSERT_EQ(created.size(), 4u);
     struct Expected {
         VertexBuffer* buffer;
@@ -167,8 +167,8 @@ TEST_F(FrameGeometry, GameFrameCopiesWholeCubeArraysAndTheOverlaysBuilt) {
                                   {FieldOverlayBuffer, FieldOverlayVertices, overlayBytes},
                                   {ScreenQuadBuffer, ScreenQuadVertices, 784}};
     for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(created[i]->id, RecordingDevice::IdOf(expected[i].buffer)) << "buffer " << i;
-        const std::vector<uint8_t>* bytes = Recorder().BufferBytes(created[i]->id);
+        EXPECT_EQ(created[i]->name, RecordingDevice::IdOf(expected[i].buffer)) << "buffer " << i;
+        const std::vector<uint8_t>* bytes = Recorder().BufferBytes(created[i]->name);
         ASSERT_NE(bytes, nullptr);
         ASSERT_EQ(bytes->size(), expected[i].bytes);
         EXPECT_EQ(std::memcmp(bytes->data(), expected[i].staging, expected[i].bytes), 0);
@@ -186,7 +186,7 @@ TEST_F(FrameGeometry, MenuFrameBuildsNoCubeAndOnlyTheScreenQuads) {
     EXPECT_EQ(PreviewVertexCount, 24);
     EXPECT_EQ(FieldCubeVertices[4].colour, 0x12345678u);
     EXPECT_EQ(QuadVertexCount, 28);
-    EXPECT_EQ(CallsOf<CreateObjectCall>(Log()).size(), 1u);
+    EXPECT_EQ(CommandsOf<CreateObjectCommand>(Log()).size(), 1u);
     EXPECT_EQ(FieldCubeBuffer, nullptr);
     EXPECT_EQ(PreviewCubeBuffer, nullptr);
     EXPECT_EQ(FieldOverlayBuffer, nullptr);

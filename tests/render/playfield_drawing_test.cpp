@@ -27,7 +27,7 @@ class Playfield : public RenderTest {
     // The boxes drawn from the field batch after its background's two passes; the overlays
     // drawn over them come from a batch of their own.
     std::vector<CubeDraw> Cubes() { return CubeDrawsOf(DrawsFrom(fieldBatchId_), 2); }
-    std::vector<DeviceCall> OverlayDraws() { return DrawsFrom(overlayBatchId_); }
+    std::vector<DrawSnapshot> OverlayDraws() { return DrawsFrom(overlayBatchId_); }
 
     void PlacePiece(const Piece& piece, int32_t row, int32_t column) {
         GameState.CurrentPiece = piece;
@@ -35,7 +35,7 @@ class Playfield : public RenderTest {
         GameState.CurrentPiece.Column = column;
     }
 
-    uint32_t fieldBatchId_ = 0, overlayBatchId_ = 0;
+    ObjectName fieldBatchId_ = 0, overlayBatchId_ = 0;
 
     void Occupy(int32_t row, int32_t column, int32_t letter) {
         GameState.Playfield.Occupied[row][column] = 1;
@@ -67,13 +67,12 @@ TEST_F(Playfield, MessageStatesHideTheField) {
         DrawPass();
         ReleaseFrameBuffers();
         SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
-        const std::vector<DeviceCall> fieldDraws = DrawsFrom(fieldBatchId_);
-        const auto draws = CallsOf<DrawCall>(fieldDraws);
-        const auto texts = CallsOf<TextCall>(Log());
+        const std::vector<DrawSnapshot> draws = DrawsFrom(fieldBatchId_);
+        const auto texts = CommandsOf<TextCommand>(Log());
         ASSERT_GE(draws.size(), 1u);
         for (size_t i = 0; i < (c.message ? 1u : 2u); ++i) {
-            EXPECT_EQ(draws[i]->textureId, Id(BackgroundTextures[2]));
-            EXPECT_EQ(draws[i]->startVertex, 0u);
+            EXPECT_EQ(draws[i].textureId, Id(BackgroundTextures[2]));
+            EXPECT_EQ(draws[i].startVertex, 0u);
         }
         if (c.message == nullptr) {
             EXPECT_TRUE(texts.empty());
@@ -85,7 +84,7 @@ TEST_F(Playfield, MessageStatesHideTheField) {
         EXPECT_TRUE(OverlayDraws().empty());
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0]->text, c.message);
-        EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
+        EXPECT_EQ(texts[0]->font, Id(ArialFont));
         EXPECT_EQ(texts[0]->rect, (TextRect{102, 100, 1024, 768}));
         EXPECT_EQ(texts[0]->format, TextCenter);
         EXPECT_EQ(texts[0]->argb, 0xFFFFFFFFu);
@@ -101,13 +100,13 @@ TEST_F(Playfield, EveryFaceHasTheTextureOfItsCube) {
     Occupy(2, 30, 2);
     DrawPass();
     // The piece in frame order, then the cells in row-major order.
-    const uint32_t overlay = Id(OverlayTexture);
+    const ObjectName overlay = Id(OverlayTexture);
     ExpectCubes(Cubes(), {{4, Id(LetterTextures[3]), overlay},
                           {28, Id(LetterTextures[5]), overlay},
                           {52, Id(LetterTextures[2]), overlay},
                           {76, Id(LetterTextures[6]), overlay}});
     // The drawn front face is the box built for its cell: cell (2, 30) spans x 32..64.
-    const auto cellFront = VerticesOf<CubeVertex>(*CallsOf<DrawCall>(Log())[2 + 2 * 6]);
+    const auto cellFront = VerticesOf<CubeVertex>(Recorder().Draws()[2 + 2 * 6]);
     ASSERT_EQ(cellFront.size(), 4u);
     EXPECT_EQ(cellFront[0].x, 64.0f);
     EXPECT_EQ(cellFront[0].y, 704.0f);
@@ -290,11 +289,12 @@ class Overlays : public Playfield {
   protected:
     std::vector<OverlayQuad> Quads() {
         std::vector<OverlayQuad> quads;
-        const std::vector<DeviceCall> draws = OverlayDraws();
-        for (const DrawCall* draw : CallsOf<DrawCall>(draws)) {
-            if (draw->textureId == Id(LetterInkTexture)) continue;
-            EXPECT_EQ(draw->textureId, 0u) << "the other overlays are untextured";
-            quads.push_back({VerticesOf<CubeVertex>(*draw), draw->world});
+        for (const DrawSnapshot& draw : OverlayDraws()) {
+            if (draw.textureId == Id(LetterInkTexture)) {
+                continue;
+            }
+            EXPECT_EQ(draw.textureId, 0u) << "the other overlays are untextured";
+            quads.push_back({VerticesOf<CubeVertex>(draw), draw.world});
             EXPECT_EQ(quads.back().corners.size(), 4u);
         }
         return quads;
@@ -339,7 +339,7 @@ TEST_F(Overlays, GameOverKeepsTheFinalFieldDimmedBehindItsMessage) {
         EXPECT_EQ(dim.corners[0].colour & 0xFFFFFFu, 0u);
         // The message comes last, over the dimmed field.
         ASSERT_FALSE(Log().empty());
-        const TextCall* text = std::get_if<TextCall>(&Log().back());
+        const TextCommand* text = std::get_if<TextCommand>(&Log().back());
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, c.message);
         ReleaseFrameBuffers();
@@ -473,18 +473,19 @@ TEST_F(Overlays, RedAndBlueCubesTakeTheirLettersInWhiteAndTurnWithThem) {
     sim::SetClock(200);
     PlacePiece(PieceOf({}), 0, 0);
     DrawPass();
-    const std::vector<DeviceCall> overlayLog = OverlayDraws();
-    std::vector<const DrawCall*> ink;
-    for (const DrawCall* draw : CallsOf<DrawCall>(overlayLog)) {
-        if (draw->textureId == Id(LetterInkTexture)) ink.push_back(draw);
+    std::vector<DrawSnapshot> ink;
+    for (const DrawSnapshot& draw : OverlayDraws()) {
+        if (draw.textureId == Id(LetterInkTexture)) {
+            ink.push_back(draw);
+        }
     }
     const auto cubes = Cubes();
     ASSERT_EQ(ink.size(), 2u);
     const size_t inked[2] = {0, 2};
     for (size_t k = 0; k < 2; ++k) {
-        EXPECT_EQ(ink[k]->world, cubes[inked[k]].world) << "turning with its cube";
-        EXPECT_NE(ink[k]->world, MatrixIdentity());
-        const auto quad = VerticesOf<CubeVertex>(*ink[k]);
+        EXPECT_EQ(ink[k].world, cubes[inked[k]].world) << "turning with its cube";
+        EXPECT_NE(ink[k].world, MatrixIdentity());
+        const auto quad = VerticesOf<CubeVertex>(ink[k]);
         ASSERT_EQ(quad.size(), 4u);
         // Over face 0 of its cell, letter 3 at the top right cell of the ink's grid.
         EXPECT_EQ(quad[0].x, 1024.0f - 32.0f * static_cast<float>(inked[k]));

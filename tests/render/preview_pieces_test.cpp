@@ -24,7 +24,7 @@ class PreviewStrip : public RenderTest {
     // The boxes drawn from the preview batch; the letter ink over them comes from the overlays.
     std::vector<CubeDraw> Boxes() const { return CubeDrawsOf(DrawsFrom(previewBatchId_), 0); }
 
-    uint32_t previewBatchId_ = 0, overlayBatchId_ = 0;
+    ObjectName previewBatchId_ = 0, overlayBatchId_ = 0;
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ TEST_F(PreviewStrip, SlotsConsumeTheirBoxesInOrderWithTheirOwnTextures) {
     GameState.PreviewQueue.Slots[9] = PieceOf({{1, 1}}, Drill);
     DrawStrip();
     const auto cubes = Boxes();
-    const uint32_t overlay = Id(OverlayTexture), bomb = Id(BonusTextures[2]);
+    const ObjectName overlay = Id(OverlayTexture), bomb = Id(BonusTextures[2]);
     ExpectCubes(cubes, {{0, Id(LetterTextures[1]), overlay},
                         {24, Id(LetterTextures[4]), overlay},
                         {48, Id(LetterTextures[7]), overlay},
@@ -111,9 +111,9 @@ TEST_F(PreviewStrip, PausedGameShowsNoPreviewButGameOverAndTheStartPromptDo) {
         OnFrameDraw(Recorder(), 0.0, 0.0f);
         // Only the playfield pass draws cubes in the field viewport; the rest are previews.
         size_t previewDraws = 0;
-        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
-            previewDraws += draw->format == VertexFormat::Cube && draw->viewport.width == 102 &&
-                            draw->viewport.height == 102;
+        for (const DrawSnapshot& draw : Recorder().Draws()) {
+            previewDraws += draw.format == VertexFormat::Cube && draw.viewport.width == 102 &&
+                            draw.viewport.height == 102;
         }
         // Two boxes of six faces, and over each the white letter a blue cube takes.
         EXPECT_EQ(previewDraws, shown ? 12u + 2u : 0u) << "flags 0x" << std::hex << flags;
@@ -129,16 +129,15 @@ TEST_F(PreviewStrip, DarkCubesTakeTheirLettersInWhiteOverTheirFrontFace) {
     GameState.PreviewQueue.Slots[0] = yellow;
     GameState.PreviewQueue.Slots[1] = blue;
     DrawStrip();
-    const std::vector<DeviceCall> inkLog = DrawsFrom(overlayBatchId_);
-    const auto ink = CallsOf<DrawCall>(inkLog);
+    const std::vector<DrawSnapshot> ink = DrawsFrom(overlayBatchId_);
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 3u);
     ASSERT_EQ(ink.size(), 2u) << "the yellow cube keeps its dark letter alone";
     for (size_t i = 0; i < ink.size(); ++i) {
         const CubeDraw& box = boxes[1 + i];
-        EXPECT_EQ(ink[i]->textureId, Id(LetterInkTexture));
-        EXPECT_EQ(ink[i]->world, box.world);
-        const auto quad = VerticesOf<CubeVertex>(*ink[i]);
+        EXPECT_EQ(ink[i].textureId, Id(LetterInkTexture));
+        EXPECT_EQ(ink[i].world, box.world);
+        const auto quad = VerticesOf<CubeVertex>(ink[i]);
         const CubeVertex* front = &PreviewCubeVertices[box.firstVertex];
         ASSERT_EQ(quad.size(), 4u);
         for (size_t corner = 0; corner < 4; ++corner) {
@@ -149,8 +148,8 @@ TEST_F(PreviewStrip, DarkCubesTakeTheirLettersInWhiteOverTheirFrontFace) {
         }
     }
     // Letters 2 and 5 of the ink's 4 x 2 grid: cells (2, 0) and (1, 1).
-    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[0])[0].u, 0.5f);
-    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[0])[0].v, 0.0f);
-    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[1])[0].u, 0.25f);
-    EXPECT_EQ(VerticesOf<CubeVertex>(*ink[1])[0].v, 0.5f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(ink[0])[0].u, 0.5f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(ink[0])[0].v, 0.0f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(ink[1])[0].u, 0.25f);
+    EXPECT_EQ(VerticesOf<CubeVertex>(ink[1])[0].v, 0.5f);
 }

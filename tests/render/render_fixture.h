@@ -47,19 +47,21 @@ class RenderTest : public ::testing::Test {
     void TearDown() override { ReleaseResources(); }
 
     RecordingDevice& Recorder() { return *device_; }
-    const std::vector<DeviceCall>& Log() const { return device_->Log(); }
+    const std::vector<DeviceCommand>& Log() const { return device_->Log(); }
 
-    // The draws of the log from one buffer, by its id, in their order.
-    std::vector<DeviceCall> DrawsFrom(uint32_t bufferId) const {
-        std::vector<DeviceCall> draws;
-        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
-            if (draw->bufferId == bufferId) draws.emplace_back(*draw);
+    // The draws from one buffer, by its id, in their order.
+    std::vector<DrawSnapshot> DrawsFrom(ObjectName bufferId) const {
+        std::vector<DrawSnapshot> draws;
+        for (const DrawSnapshot& draw : device_->Draws()) {
+            if (draw.bufferId == bufferId) {
+                draws.push_back(draw);
+            }
         }
         return draws;
     }
 
-    static uint32_t Id(const Texture* texture) { return RecordingDevice::IdOf(texture); }
-    static uint32_t Id(const Font* font) { return RecordingDevice::IdOf(font); }
+    static ObjectName Id(const Texture* texture) { return RecordingDevice::IdOf(texture); }
+    static ObjectName Id(const Font* font) { return RecordingDevice::IdOf(font); }
 
     // An ordinary piece of one colour with the given cubes, letter 0 on each.
     static Piece PieceOf(std::initializer_list<std::pair<int32_t, int32_t>> cubes,

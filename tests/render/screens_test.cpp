@@ -17,6 +17,7 @@
 
 #include "render/frame_viewports.h"
 #include "render/panel_text.h"
+#include "render/placed_commands.h"
 #include "render/render_fixture.h"
 #include "rules/menu_state.h"
 #include "store/best_score.h"
@@ -35,16 +36,17 @@ class Screens : public RenderTest {
     }
 
     struct QuadDraw {
-        uint32_t texture, startVertex;
+        ObjectName texture;
+        uint32_t startVertex;
     };
     std::vector<QuadDraw> QuadDraws() {
         std::vector<QuadDraw> quads;
-        for (const DrawCall* draw : CallsOf<DrawCall>(Log())) {
-            EXPECT_EQ(draw->format, VertexFormat::Screen);
-            EXPECT_EQ(draw->stride, 28u);
-            EXPECT_EQ(draw->primitiveCount, 2u);
-            EXPECT_EQ(draw->viewport, ViewAreaViewport());
-            quads.push_back({draw->textureId, draw->startVertex});
+        for (const DrawSnapshot& draw : Recorder().Draws()) {
+            EXPECT_EQ(draw.format, VertexFormat::Screen);
+            EXPECT_EQ(draw.stride, 28u);
+            EXPECT_EQ(draw.primitiveCount, 2u);
+            EXPECT_EQ(draw.viewport, ViewAreaViewport());
+            quads.push_back({draw.textureId, draw.startVertex});
         }
         return quads;
     }
@@ -59,19 +61,19 @@ TEST_F(Screens, EachScreenClearsTheViewAreaAndDrawsItsBackdrop) {
     for (const auto& [draw, backdrop] : screens) {
         DrawScreen(draw);
         SCOPED_TRACE(backdrop);
-        const auto clears = CallsOf<ClearCall>(Log());
+        const auto clears = WithViewports<ClearCommand>(Log());
         ASSERT_EQ(clears.size(), 2u);
-        EXPECT_EQ(clears[0]->argb, 0x00000000u);
-        EXPECT_EQ(clears[1]->argb, 0xFF000000u);
-        EXPECT_TRUE(clears[1]->target);
-        EXPECT_EQ(clears[1]->viewport, (Viewport{0, 0, 1024, 768}));
+        EXPECT_EQ(clears[0].command->argb, 0x00000000u);
+        EXPECT_EQ(clears[1].command->argb, 0xFF000000u);
+        EXPECT_TRUE(clears[1].command->target);
+        EXPECT_EQ(clears[1].viewport, (Viewport{0, 0, 1024, 768}));
         const auto quads = QuadDraws();
         ASSERT_EQ(quads.size(), 1u);
         EXPECT_EQ(quads[0].texture, Id(InterfaceTextures[backdrop]));
         EXPECT_EQ(quads[0].startVertex, 0u);
     }
     DrawScreen(DrawOptionsScreen);
-    EXPECT_TRUE(CallsOf<TextCall>(Log()).empty());
+    EXPECT_TRUE(CommandsOf<TextCommand>(Log()).empty());
 }
 
 TEST_F(Screens, MenuShowsEachItemInItsSelectedOrPlainPicture) {
@@ -95,7 +97,7 @@ TEST_F(Screens, PanelWritesEachCounterAndTheLevelIntoItsOwnBar) {
     GameState.PiecesPlaced = 407;
     GameState.Level = 2;
     DrawPanelStats(Recorder());
-    const auto texts = CallsOf<TextCall>(Log());
+    const auto texts = CommandsOf<TextCommand>(Log());
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(Log().size(), 5u);  // no device state of its own
     const char* numbers[5] = {"15230", "12", "3", "407", "2"};
@@ -103,7 +105,7 @@ TEST_F(Screens, PanelWritesEachCounterAndTheLevelIntoItsOwnBar) {
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "line " << i);
         EXPECT_EQ(texts[i]->text, numbers[i]);
-        EXPECT_EQ(texts[i]->fontId, Id(CourierFont));
+        EXPECT_EQ(texts[i]->font, Id(CourierFont));
         EXPECT_EQ(texts[i]->format, TextVCenter);
         EXPECT_EQ(texts[i]->argb, 0xFFFFFFFFu);
         const TextRect& rect = texts[i]->rect;
@@ -175,14 +177,14 @@ TEST_F(BestScoreScreen, DateOfTheRecordInTheZoneSetNowBesideTheScore) {
     for (const auto& [zone, dateLine] : zones) {
         setenv("TZ", zone, 1);
         DrawScreen(DrawBestScoreScreen);
-        const auto texts = CallsOf<TextCall>(Log());
+        const auto texts = CommandsOf<TextCommand>(Log());
         ASSERT_EQ(texts.size(), 2u) << zone;
         EXPECT_EQ(texts[0]->text, dateLine);
-        EXPECT_EQ(texts[0]->fontId, Id(CourierFont));
+        EXPECT_EQ(texts[0]->font, Id(CourierFont));
         EXPECT_EQ(texts[0]->rect, middleHalf);
         EXPECT_EQ(texts[0]->format, TextVCenter);
         EXPECT_EQ(texts[1]->text, "1500");
-        EXPECT_EQ(texts[1]->fontId, Id(ArialFont));
+        EXPECT_EQ(texts[1]->font, Id(ArialFont));
         EXPECT_EQ(texts[1]->rect, middleHalf);
         EXPECT_EQ(texts[1]->format, TextRight | TextVCenter);
     }
@@ -191,10 +193,10 @@ TEST_F(BestScoreScreen, DateOfTheRecordInTheZoneSetNowBesideTheScore) {
 TEST_F(BestScoreScreen, RecordWithoutAReadableDateShowsTheScoreAlone) {
     BestScoreShown = 1500;  // no file in the folder: no date to show
     DrawScreen(DrawBestScoreScreen);
-    const auto texts = CallsOf<TextCall>(Log());
+    const auto texts = CommandsOf<TextCommand>(Log());
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->text, "1500");
-    EXPECT_EQ(texts[0]->fontId, Id(ArialFont));
+    EXPECT_EQ(texts[0]->font, Id(ArialFont));
 }
 
 TEST_F(BestScoreScreen, NoRecordYetTakesThePlaceOfTheInstallDate) {
@@ -202,10 +204,10 @@ TEST_F(BestScoreScreen, NoRecordYetTakesThePlaceOfTheInstallDate) {
     std::ofstream(BestScoreFile) << "0";
     BestScoreShown = 0;
     DrawScreen(DrawBestScoreScreen);
-    const auto texts = CallsOf<TextCall>(Log());
+    const auto texts = CommandsOf<TextCommand>(Log());
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->text, "No record yet");
-    EXPECT_EQ(texts[0]->fontId, Id(CourierFont));
+    EXPECT_EQ(texts[0]->font, Id(CourierFont));
     EXPECT_EQ(texts[0]->format, TextVCenter);
     EXPECT_EQ(texts[1]->text, "0");
 }

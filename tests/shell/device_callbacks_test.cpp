@@ -36,14 +36,14 @@ class DeviceCreation : public GameRunTest, public ::testing::WithParamInterface<
 TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangles) {
     const DesktopCase& c = GetParam();
     StartWith({}, c.width, c.height);
-    const std::vector<DeviceCall>& log = TheDevice()->Log();
+    const std::vector<DeviceCommand>& log = TheDevice()->Log();
     ASSERT_GE(log.size(), 2u);
-    const ClearCall* clear = std::get_if<ClearCall>(&log[0]);
+    const ClearCommand* clear = std::get_if<ClearCommand>(&log[0]);
     ASSERT_NE(clear, nullptr);
     EXPECT_TRUE(clear->target);
     EXPECT_EQ(clear->argb, 0u);
     EXPECT_EQ(clear->depth, 1.0f);
-    EXPECT_NE(std::get_if<PresentCall>(&log[1]), nullptr);
+    EXPECT_NE(std::get_if<PresentCommand>(&log[1]), nullptr);
 
     EXPECT_EQ(PictureRedOf(InterfaceTextures[LoadingScreenSlot]), LoadingScreenRed);
     for (Texture** slot : TextureSlotsInLoadOrder()) EXPECT_EQ(*slot, nullptr);
@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameRunTest, ADeviceResetMakesNewFontsAndKeepsTheTextures) {
     StartWith({}, 1280, 800);
     ASSERT_TRUE(LoadRemainingTextures(*CurrentDevice()));
-    const uint32_t arial = RecordingDevice::IdOf(ArialFont);
-    const uint32_t courier = RecordingDevice::IdOf(CourierFont);
-    const uint32_t letter = RecordingDevice::IdOf(LetterTextures[3]);
+    const ObjectName arial = RecordingDevice::IdOf(ArialFont);
+    const ObjectName courier = RecordingDevice::IdOf(CourierFont);
+    const ObjectName letter = RecordingDevice::IdOf(LetterTextures[3]);
     sim::LoseDevice();
     RenderOneFrame();
     ASSERT_EQ(sim::Framework().deviceResets, 1);
@@ -91,7 +91,7 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
     PreviewCubeBuffer = device.CreateVertexBuffer(24);
     ScreenQuadBuffer = device.CreateVertexBuffer(28);
 
-    std::vector<uint32_t> expected = {
+    std::vector<ObjectName> expected = {
         RecordingDevice::IdOf(CourierFont), RecordingDevice::IdOf(ArialFont),
         RecordingDevice::IdOf(OverlayTexture), RecordingDevice::IdOf(LetterInkTexture)};
     for (Texture* const* group : {InterfaceTextures, BonusTextures, LetterTextures}) {
@@ -105,9 +105,9 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
 
     device.ClearLog();
     OnDeviceDestroyed();
-    std::vector<uint32_t> released;
-    for (const ReleaseObjectCall* call : CallsOf<ReleaseObjectCall>(device.Log())) {
-        released.push_back(call->id);
+    std::vector<ObjectName> released;
+    for (const ReleaseObjectCommand* call : CommandsOf<ReleaseObjectCommand>(device.Log())) {
+        released.push_back(call->name);
     }
     EXPECT_EQ(released, expected);
     EXPECT_EQ(device.LiveObjects(), 0);

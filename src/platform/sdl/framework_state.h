@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/device_lifecycle.h"
+#include "platform/frame_recorder.h"
 #include "platform/framework.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/frame_pacing.h"
-#include "platform/sdl/frame_recorder.h"
 #include "platform/sdl/gamepad_input.h"
 
 struct FrameworkState {

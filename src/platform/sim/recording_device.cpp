@@ -6,19 +6,19 @@
 // The objects keep their fields public: only this file sees them, and the device reads them.
 class RecordingBuffer final : public VertexBuffer {
   public:
-    RecordingBuffer(RecordingDevice& owner, uint32_t objectId, uint32_t byteCount,
+    RecordingBuffer(RecordingDevice& owner, ObjectName objectId, uint32_t byteCount,
                     VertexBuffer* innerBuffer)
         : device(owner), id(objectId), bytes(byteCount), inner(innerBuffer) {}
     ~RecordingBuffer() override { ReleaseObject(inner); }
 
     void* Lock() override {
-        device.Record(LockCall{id});
+        device.Record(LockCommand{id});
         return bytes.data();
     }
 
     // The inner buffer gets the bytes in one copy, as the game's own fill would give them.
     void Unlock() override {
-        device.Record(UnlockCall{id});
+        device.Record(UnlockCommand{id});
         if (inner == nullptr) return;
         if (void* target = inner->Lock()) std::memcpy(target, bytes.data(), bytes.size());
         inner->Unlock();
@@ -30,14 +30,14 @@ class RecordingBuffer final : public VertexBuffer {
     }
 
     RecordingDevice& device;
-    const uint32_t id;
+    const ObjectName id;
     std::vector<uint8_t> bytes;
     VertexBuffer* inner;
 };
 
 class RecordingTexture final : public Texture {
   public:
-    RecordingTexture(RecordingDevice& owner, uint32_t objectId, const DdsImage& picture,
+    RecordingTexture(RecordingDevice& owner, ObjectName objectId, const DdsImage& picture,
                      Texture* innerTexture)
         : device(owner), id(objectId), image(picture), inner(innerTexture) {}
     ~RecordingTexture() override { ReleaseObject(inner); }
@@ -48,14 +48,14 @@ class RecordingTexture final : public Texture {
     }
 
     RecordingDevice& device;
-    const uint32_t id;
+    const ObjectName id;
     const DdsImage image;
     Texture* inner;
 };
 
 class RecordingFont final : public Font {
   public:
-    RecordingFont(RecordingDevice& owner, uint32_t objectId, const FontDesc& description,
+    RecordingFont(RecordingDevice& owner, ObjectName objectId, const FontDesc& description,
                   Font* innerFont)
         : device(owner), id(objectId), desc(description), inner(innerFont) {}
     ~RecordingFont() override { ReleaseObject(inner); }
@@ -68,7 +68,7 @@ class RecordingFont final : public Font {
             drawn = length < 0 ? std::string(text) : std::string(text, static_cast<size_t>(length));
         }
         ++device.totals_.texts;
-        device.Record(TextCall{id, drawn, rect, format, argb});
+        device.Record(TextCommand{id, drawn, rect, format, argb});
         if (inner != nullptr) inner->DrawText(text, length, rect, format, argb);
     }
 
@@ -78,7 +78,7 @@ class RecordingFont final : public Font {
     }
 
     RecordingDevice& device;
-    const uint32_t id;
+    const ObjectName id;
     const FontDesc desc;
     Font* inner;
 };
@@ -108,15 +108,22 @@ RecordingDevice::~RecordingDevice() {
     for (auto& [id, font] : fonts_) delete font;
 }
 
-void RecordingDevice::Record(DeviceCall call) {
+void RecordingDevice::Record(DeviceCommand command) {
     ++totals_.calls;
-    if (keepLastFrameOnly_ && startFrameLog_) log_.clear();
+    if (keepLastFrameOnly_ && startFrameLog_) {
+        ClearLog();
+    }
     startFrameLog_ = false;
-    log_.push_back(std::move(call));
+    log_.push_back(std::move(command));
 }
 
-void RecordingDevice::Forget(ObjectKind kind, uint32_t id) {
-    Record(ReleaseObjectCall{kind, id});
+void RecordingDevice::ClearLog() {
+    log_.clear();
+    draws_.clear();
+}
+
+void RecordingDevice::Forget(ObjectKind kind, ObjectName id) {
+    Record(ReleaseObjectCommand{kind, id});
     ++objects_[KindIndex(kind)].released;
     buffers_.erase(id);
     textures_.erase(id);
@@ -134,7 +141,7 @@ int32_t RecordingDevice::LiveObjects() const {
 }
 
 void RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
-    Record(RenderStateCall{state, value});
+    Record(RenderStateCommand{state, value});
     if (inner_ != nullptr) inner_->SetRenderState(state, value);
 }
 
@@ -142,23 +149,23 @@ bool RecordingDevice::BeginScene() {
     bool result = sceneAvailable_;
     if (result && inner_ != nullptr) result = inner_->BeginScene();
     if (result) ++totals_.scenes;
-    Record(BeginSceneCall{result});
+    Record(BeginSceneCommand{result});
     return result;
 }
 
 void RecordingDevice::EndScene() {
-    Record(EndSceneCall{});
+    Record(EndSceneCommand{});
     if (inner_ != nullptr) inner_->EndScene();
 }
 
 void RecordingDevice::Clear(bool target, uint32_t argb, float depth) {
-    Record(ClearCall{target, argb, depth, viewport_});
+    Record(ClearCommand{target, argb, depth});
     if (inner_ != nullptr) inner_->Clear(target, argb, depth);
 }
 
 void RecordingDevice::SetViewport(const Viewport& viewport) {
     viewport_ = viewport;
-    Record(ViewportCall{viewport});
+    Record(ViewportCommand{viewport});
     if (inner_ != nullptr) inner_->SetViewport(viewport);
 }
 
@@ -174,21 +181,21 @@ void RecordingDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
             projection_ = matrix;
             break;
     }
-    Record(TransformCall{kind, matrix});
+    Record(TransformCommand{kind, matrix});
     if (inner_ != nullptr) inner_->SetTransform(kind, matrix);
 }
 
 VertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t bytes) {
     // As on the real devices, a buffer of no bytes cannot be made.
     if (bytes == 0) {
-        Record(CreateObjectCall{ObjectKind::VertexBuffer, 0});
+        Record(CreateObjectCommand{ObjectKind::VertexBuffer, 0, bytes});
         return nullptr;
     }
     VertexBuffer* inner = inner_ != nullptr ? inner_->CreateVertexBuffer(bytes) : nullptr;
     auto* buffer = new RecordingBuffer(*this, NextId(), bytes, inner);
     buffers_[buffer->id] = buffer;
     ++objects_[KindIndex(ObjectKind::VertexBuffer)].created;
-    Record(CreateObjectCall{ObjectKind::VertexBuffer, buffer->id});
+    Record(CreateObjectCommand{ObjectKind::VertexBuffer, buffer->id, bytes});
     return buffer;
 }
 
@@ -197,7 +204,7 @@ void RecordingDevice::SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes
     streamBufferId_ = recorded != nullptr ? recorded->id : 0;
     streamOffset_ = offsetBytes;
     streamStride_ = stride;
-    Record(StreamSourceCall{streamBufferId_, offsetBytes, stride});
+    Record(StreamSourceCommand{streamBufferId_, offsetBytes, stride});
     if (inner_ != nullptr) {
         inner_->SetStreamSource(recorded != nullptr ? recorded->inner : nullptr, offsetBytes,
                                 stride);
@@ -206,22 +213,22 @@ void RecordingDevice::SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes
 
 void RecordingDevice::SetVertexFormat(VertexFormat format) {
     vertexFormat_ = format;
-    Record(VertexFormatCall{format});
+    Record(VertexFormatCommand{format});
     if (inner_ != nullptr) inner_->SetVertexFormat(format);
 }
 
 void RecordingDevice::SetTexture(Texture* texture) {
     RecordingTexture* recorded = Recorded<RecordingTexture>(texture);
     textureId_ = recorded != nullptr ? recorded->id : 0;
-    Record(TextureCall{textureId_});
+    Record(TextureCommand{textureId_});
     if (inner_ != nullptr) inner_->SetTexture(recorded != nullptr ? recorded->inner : nullptr);
 }
 
-DrawCall RecordingDevice::CurrentDraw(uint32_t startVertex, uint32_t primitiveCount) const {
-    DrawCall draw{startVertex,   primitiveCount, streamBufferId_, streamOffset_,
-                  streamStride_, vertexFormat_,  textureId_,      world_,
-                  view_,         projection_,    viewport_,       {},
-                  false};
+DrawSnapshot RecordingDevice::CurrentDraw(uint32_t startVertex, uint32_t primitiveCount) const {
+    DrawSnapshot draw{startVertex,   primitiveCount, streamBufferId_, streamOffset_,
+                      streamStride_, vertexFormat_,  textureId_,      world_,
+                      view_,         projection_,    viewport_,       {},
+                      false};
     const auto buffer = buffers_.find(streamBufferId_);
     if (buffer == buffers_.end()) return draw;
     const std::vector<uint8_t>& bytes = buffer->second->bytes;
@@ -237,13 +244,14 @@ DrawCall RecordingDevice::CurrentDraw(uint32_t startVertex, uint32_t primitiveCo
 
 void RecordingDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) {
     ++totals_.draws;
-    Record(CurrentDraw(startVertex, primitiveCount));
+    Record(DrawCommand{startVertex, primitiveCount});
+    draws_.push_back(CurrentDraw(startVertex, primitiveCount));
     if (inner_ != nullptr) inner_->DrawTriangleStrip(startVertex, primitiveCount);
 }
 
 void RecordingDevice::Present() {
     ++totals_.presents;
-    Record(PresentCall{});
+    Record(PresentCommand{});
     startFrameLog_ = true;
     if (inner_ != nullptr) inner_->Present();
 }
@@ -252,14 +260,14 @@ Texture* RecordingDevice::CreateTexture(const DdsImage& image) {
     std::string beyondLimit;
     if (image.levels.empty() || !FitsTextureLimit(largestTexture_, image.levels[0].width,
                                                   image.levels[0].height, beyondLimit)) {
-        Record(CreateObjectCall{ObjectKind::Texture, 0});
+        Record(CreateObjectCommand{ObjectKind::Texture, 0});
         return nullptr;
     }
     Texture* inner = inner_ != nullptr ? inner_->CreateTexture(image) : nullptr;
     auto* texture = new RecordingTexture(*this, NextId(), image, inner);
     textures_[texture->id] = texture;
     ++objects_[KindIndex(ObjectKind::Texture)].created;
-    Record(CreateObjectCall{ObjectKind::Texture, texture->id});
+    Record(CreateObjectCommand{ObjectKind::Texture, texture->id});
     return texture;
 }
 
@@ -268,21 +276,21 @@ Font* RecordingDevice::CreateFont(const FontDesc& desc) {
     auto* font = new RecordingFont(*this, NextId(), desc, inner);
     fonts_[font->id] = font;
     ++objects_[KindIndex(ObjectKind::Font)].created;
-    Record(CreateObjectCall{ObjectKind::Font, font->id});
+    Record(CreateObjectCommand{ObjectKind::Font, font->id});
     return font;
 }
 
-uint32_t RecordingDevice::IdOf(const VertexBuffer* buffer) {
+ObjectName RecordingDevice::IdOf(const VertexBuffer* buffer) {
     const auto* recorded = Recorded<const RecordingBuffer>(buffer);
     return recorded != nullptr ? recorded->id : 0;
 }
 
-uint32_t RecordingDevice::IdOf(const Texture* texture) {
+ObjectName RecordingDevice::IdOf(const Texture* texture) {
     const auto* recorded = Recorded<const RecordingTexture>(texture);
     return recorded != nullptr ? recorded->id : 0;
 }
 
-uint32_t RecordingDevice::IdOf(const Font* font) {
+ObjectName RecordingDevice::IdOf(const Font* font) {
     const auto* recorded = Recorded<const RecordingFont>(font);
     return recorded != nullptr ? recorded->id : 0;
 }
@@ -297,7 +305,7 @@ const FontDesc* RecordingDevice::DescOf(const Font* font) {
     return recorded != nullptr ? &recorded->desc : nullptr;
 }
 
-const std::vector<uint8_t>* RecordingDevice::BufferBytes(uint32_t id) const {
+const std::vector<uint8_t>* RecordingDevice::BufferBytes(ObjectName id) const {
     const auto buffer = buffers_.find(id);
     return buffer != buffers_.end() ? &buffer->second->bytes : nullptr;
 }

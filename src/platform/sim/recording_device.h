@@ -1,110 +1,37 @@
 // A device that records every call made to it, for tests and the replay tool, and can hand the
 // same calls on to a real device for pictures.
 //
-// Each call becomes one record in the log. Objects (vertex buffers, textures, fonts) get ids
-// counted from 1 across all three kinds; 0 stands for none. A draw record carries the state it
-// was drawn with and a copy of the vertices it used, so a test can read any draw on its own.
+// Each call becomes one command of the log (platform/device_commands.h). Objects (vertex
+// buffers, textures, fonts) are named by ids counted from 1 across all three kinds; 0 stands for
+// none. Each draw also leaves a snapshot of the state it was drawn with and a copy of the
+// vertices it used, so that a test can read any draw on its own.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "platform/dds.h"
 #include "platform/device.h"
+#include "platform/device_commands.h"
 
-enum class ObjectKind { VertexBuffer, Texture, Font };
-
-struct RenderStateCall {
-    RenderState state;
-    uint32_t value;
-    bool operator==(const RenderStateCall&) const = default;
-};
-struct BeginSceneCall {
-    bool result;  // false when the scene was refused
-    bool operator==(const BeginSceneCall&) const = default;
-};
-struct EndSceneCall {
-    bool operator==(const EndSceneCall&) const = default;
-};
-struct ClearCall {
-    bool target;
-    uint32_t argb;
-    float depth;
-    Viewport viewport;  // the area cleared
-    bool operator==(const ClearCall&) const = default;
-};
-struct ViewportCall {
-    Viewport viewport;
-    bool operator==(const ViewportCall&) const = default;
-};
-struct TransformCall {
-    TransformKind kind;
-    Matrix matrix;
-    bool operator==(const TransformCall&) const = default;
-};
-struct StreamSourceCall {
-    uint32_t bufferId, offsetBytes, stride;
-    bool operator==(const StreamSourceCall&) const = default;
-};
-struct VertexFormatCall {
-    VertexFormat format;
-    bool operator==(const VertexFormatCall&) const = default;
-};
-struct TextureCall {
-    uint32_t textureId;
-    bool operator==(const TextureCall&) const = default;
-};
-struct DrawCall {
+// A draw as the device saw it.
+struct DrawSnapshot {
     uint32_t startVertex, primitiveCount;
-    // The state the draw used.
-    uint32_t bufferId, offsetBytes, stride;
+    ObjectName bufferId;
+    uint32_t offsetBytes, stride;
     VertexFormat format;
-    uint32_t textureId;
+    ObjectName textureId;
     Matrix world, view, projection;
     Viewport viewport;
     // primitiveCount + 2 vertices of `stride` bytes from the stream source; empty, with
     // `inBounds` false, when they lie outside the buffer or the buffer is gone.
     std::vector<uint8_t> vertexBytes;
     bool inBounds;
-    bool operator==(const DrawCall&) const = default;
+    bool operator==(const DrawSnapshot&) const = default;
 };
-struct PresentCall {
-    bool operator==(const PresentCall&) const = default;
-};
-struct CreateObjectCall {
-    ObjectKind kind;
-    uint32_t id;  // 0 when the creation failed
-    bool operator==(const CreateObjectCall&) const = default;
-};
-struct ReleaseObjectCall {
-    ObjectKind kind;
-    uint32_t id;
-    bool operator==(const ReleaseObjectCall&) const = default;
-};
-struct LockCall {
-    uint32_t bufferId;
-    bool operator==(const LockCall&) const = default;
-};
-struct UnlockCall {
-    uint32_t bufferId;
-    bool operator==(const UnlockCall&) const = default;
-};
-struct TextCall {
-    uint32_t fontId;
-    std::string text;
-    TextRect rect;
-    uint32_t format, argb;
-    bool operator==(const TextCall&) const = default;
-};
-
-using DeviceCall =
-    std::variant<RenderStateCall, BeginSceneCall, EndSceneCall, ClearCall, ViewportCall,
-                 TransformCall, StreamSourceCall, VertexFormatCall, TextureCall, DrawCall,
-                 PresentCall, CreateObjectCall, ReleaseObjectCall, LockCall, UnlockCall, TextCall>;
 
 // Totals since the device was made; ClearLog and the one-frame log leave them alone.
 struct DeviceTotals {
@@ -152,10 +79,13 @@ class RecordingDevice final : public Device {
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
 
-    const std::vector<DeviceCall>& Log() const { return log_; }
-    void ClearLog() { log_.clear(); }
-    // When on, the log starts afresh with the first call after each Present, so it holds the
-    // last frame (or what has happened since) and long runs do not grow it without end.
+    const std::vector<DeviceCommand>& Log() const { return log_; }
+    // One for each DrawCommand of the log, in its order.
+    const std::vector<DrawSnapshot>& Draws() const { return draws_; }
+    void ClearLog();
+    // When on, the log and the draws start afresh with the first call after each Present, so
+    // they hold the last frame (or what has happened since) and long runs do not grow them
+    // without end.
     void KeepLastFrameOnly(bool on) { keepLastFrameOnly_ = on; }
     const DeviceTotals& Totals() const { return totals_; }
     const ObjectTotals& Objects(ObjectKind kind) const;
@@ -171,65 +101,59 @@ class RecordingDevice final : public Device {
     void SetForwardDevice(Device* inner) { inner_ = inner; }
 
     // The id of a recorded object; 0 for null or an object of another device type.
-    static uint32_t IdOf(const VertexBuffer* buffer);
-    static uint32_t IdOf(const Texture* texture);
-    static uint32_t IdOf(const Font* font);
+    static ObjectName IdOf(const VertexBuffer* buffer);
+    static ObjectName IdOf(const Texture* texture);
+    static ObjectName IdOf(const Font* font);
     // The picture a texture was made from, and the description a font was made with; null for
     // null or an object of another device type.
     static const DdsImage* ImageOf(const Texture* texture);
     static const FontDesc* DescOf(const Font* font);
     // The bytes of a live buffer; null when there is none of that id.
-    const std::vector<uint8_t>* BufferBytes(uint32_t id) const;
+    const std::vector<uint8_t>* BufferBytes(ObjectName id) const;
 
   private:
     friend class RecordingBuffer;
     friend class RecordingTexture;
     friend class RecordingFont;
 
-    void Record(DeviceCall call);
-    uint32_t NextId() { return ++lastId_; }
-    void Forget(ObjectKind kind, uint32_t id);
-    DrawCall CurrentDraw(uint32_t startVertex, uint32_t primitiveCount) const;
+    void Record(DeviceCommand command);
+    ObjectName NextId() { return ++lastId_; }
+    void Forget(ObjectKind kind, ObjectName id);
+    DrawSnapshot CurrentDraw(uint32_t startVertex, uint32_t primitiveCount) const;
 
     int32_t width_, height_;
-    std::vector<DeviceCall> log_;
+    std::vector<DeviceCommand> log_;
+    std::vector<DrawSnapshot> draws_;
     bool keepLastFrameOnly_ = false, startFrameLog_ = false;
     DeviceTotals totals_;
     ObjectTotals objects_[3];
     bool sceneAvailable_ = true;
     TextureLimit largestTexture_ = CommonTextureLimit;
     Device* inner_ = nullptr;
-    uint32_t lastId_ = 0;
-    std::unordered_map<uint32_t, RecordingBuffer*> buffers_;
-    std::unordered_map<uint32_t, RecordingTexture*> textures_;
-    std::unordered_map<uint32_t, RecordingFont*> fonts_;
+    ObjectName lastId_ = 0;
+    std::unordered_map<ObjectName, RecordingBuffer*> buffers_;
+    std::unordered_map<ObjectName, RecordingTexture*> textures_;
+    std::unordered_map<ObjectName, RecordingFont*> fonts_;
 
     // The state draws are recorded with.
     Viewport viewport_;
     Matrix world_{1.0f}, view_{1.0f}, projection_{1.0f};
-    uint32_t streamBufferId_ = 0, streamOffset_ = 0, streamStride_ = 0;
+    ObjectName streamBufferId_ = 0;
+    uint32_t streamOffset_ = 0, streamStride_ = 0;
     VertexFormat vertexFormat_ = VertexFormat::Cube;
-    uint32_t textureId_ = 0;
+    ObjectName textureId_ = 0;
 };
 
 // The vertices of a draw as the game's vertex type, read at the draw's stride.
 template <typename Vertex>
-std::vector<Vertex> VerticesOf(const DrawCall& draw) {
+std::vector<Vertex> VerticesOf(const DrawSnapshot& draw) {
     std::vector<Vertex> vertices;
-    if (draw.stride < sizeof(Vertex)) return vertices;
+    if (draw.stride < sizeof(Vertex)) {
+        return vertices;
+    }
     vertices.resize(draw.vertexBytes.size() / draw.stride);
     for (size_t i = 0; i < vertices.size(); ++i) {
         std::memcpy(&vertices[i], &draw.vertexBytes[i * draw.stride], sizeof(Vertex));
     }
     return vertices;
-}
-
-// The records of one kind, in log order.
-template <typename Call>
-std::vector<const Call*> CallsOf(const std::vector<DeviceCall>& log) {
-    std::vector<const Call*> calls;
-    for (const DeviceCall& call : log) {
-        if (const Call* match = std::get_if<Call>(&call)) calls.push_back(match);
-    }
-    return calls;
 }

@@ -101,14 +101,13 @@ class FramePixels : public ::testing::Test {
     // Where a world point of the playfield lands on the screen, with the field camera of this
     // frame's first cube.
     Pixel FieldPixel(const glm::vec3& point) const {
-        for (const DrawCall* draw : CallsOf<DrawCall>(recorder_->Log())) {
-            if (draw->format != VertexFormat::Cube || draw->startVertex < 4) continue;
-            const glm::vec4 clip =
-                TransformPoint(glm::vec3(TransformPoint(
-                                   glm::vec3(TransformPoint(point, draw->world)), draw->view)),
-                               draw->projection);
+        for (const DrawSnapshot& draw : recorder_->Draws()) {
+            if (draw.format != VertexFormat::Cube || draw.startVertex < 4) continue;
+            const glm::vec4 clip = TransformPoint(
+                glm::vec3(TransformPoint(glm::vec3(TransformPoint(point, draw.world)), draw.view)),
+                draw.projection);
             const float x = clip.x / clip.w, y = clip.y / clip.w;
-            const Viewport& v = draw->viewport;
+            const Viewport& v = draw.viewport;
             return Pixel{static_cast<int32_t>(static_cast<float>(v.x) +
                                               (x + 1.0f) * 0.5f * static_cast<float>(v.width)),
                          static_cast<int32_t>(static_cast<float>(v.y) +

@@ -93,8 +93,10 @@ class LetterContrast : public ::testing::Test {
     }
 
     const Viewport& FieldViewportUsed() const {
-        for (const DrawCall* draw : CallsOf<DrawCall>(recorder_->Log())) {
-            if (draw->format == VertexFormat::Cube) return draw->viewport;
+        for (const DrawSnapshot& draw : recorder_->Draws()) {
+            if (draw.format == VertexFormat::Cube) {
+                return draw.viewport;
+            }
         }
         static const Viewport none{};
         ADD_FAILURE() << "no cube drawn";

@@ -1,20 +1,24 @@
-// The stand-ins the game holds for the target device's buffers, textures and fonts.
-#include "platform/sdl/recorded_commands.h"
+// The stand-ins the game holds for the frame recorder's target objects.
+#include "platform/recorded_objects.h"
 
 #include <cstring>
 #include <memory>
 
-#include "platform/sdl/frame_recorder.h"
+#include "platform/frame_recorder.h"
 
 namespace {
 
 // Names of buffers made in earlier frames, apart from the ordinals of the frame's own.
-constexpr uint64_t OlderBuffer = uint64_t{1} << 63;
+constexpr ObjectName OlderBuffer = ObjectName{1} << 63;
 
 void Fill(VertexBuffer* buffer, const std::vector<uint8_t>& bytes) {
-    if (buffer == nullptr) return;
+    if (buffer == nullptr) {
+        return;
+    }
     void* memory = buffer->Lock();
-    if (memory != nullptr && !bytes.empty()) std::memcpy(memory, bytes.data(), bytes.size());
+    if (memory != nullptr && !bytes.empty()) {
+        std::memcpy(memory, bytes.data(), bytes.size());
+    }
     buffer->Unlock();
 }
 
@@ -23,29 +27,33 @@ void Fill(VertexBuffer* buffer, const std::vector<uint8_t>& bytes) {
 RecordedVertexBuffer::RecordedVertexBuffer(FrameRecorder& recorder, uint32_t bytes,
                                            uint32_t ordinalInFrame)
     : recorder_(recorder),
-      id_(recorder.NextObjectId()),
+      id_(recorder.NextObjectName()),
       frameMade_(recorder.FrameNumber()),
       ordinalInFrame_(ordinalInFrame),
-      bytes_(bytes) {}
+      bytes_(bytes) {
+    recorder_.Register(this);
+}
 
 RecordedVertexBuffer::~RecordedVertexBuffer() {
+    recorder_.Unregister(this);
     ReleaseObject(onTarget_);
 }
 
 void* RecordedVertexBuffer::Lock() {
+    recorder_.Record(LockCommand{Name()});
     return bytes_.empty() ? nullptr : bytes_.data();
 }
 
 void RecordedVertexBuffer::Unlock() {
-    recorder_.Record(FillBufferCommand{Name(), bytes_, this});
+    recorder_.RecordUnlock(Name(), bytes_);
 }
 
 void RecordedVertexBuffer::Release() {
-    recorder_.Record(ReleaseBufferCommand{Name(), this});
+    recorder_.Record(ReleaseObjectCommand{ObjectKind::VertexBuffer, Name()});
     recorder_.Dispose(std::unique_ptr<RecordedObject>(this));
 }
 
-uint64_t RecordedVertexBuffer::Name() const {
+ObjectName RecordedVertexBuffer::Name() const {
     return frameMade_ == recorder_.FrameNumber() ? ordinalInFrame_ + 1 : OlderBuffer | id_;
 }
 
@@ -65,9 +73,12 @@ void RecordedVertexBuffer::Upload(Device& target, const std::vector<uint8_t>& by
 }
 
 RecordedTexture::RecordedTexture(FrameRecorder& recorder, Texture* onTarget)
-    : recorder_(recorder), id_(recorder.NextObjectId()), onTarget_(onTarget) {}
+    : recorder_(recorder), id_(recorder.NextObjectName()), onTarget_(onTarget) {
+    recorder_.Register(this);
+}
 
 RecordedTexture::~RecordedTexture() {
+    recorder_.Unregister(this);
     ReleaseObject(onTarget_);
 }
 
@@ -76,35 +87,24 @@ void RecordedTexture::Release() {
 }
 
 RecordedFont::RecordedFont(FrameRecorder& recorder, Font* onTarget)
-    : recorder_(recorder), id_(recorder.NextObjectId()), onTarget_(onTarget) {}
+    : recorder_(recorder), id_(recorder.NextObjectName()), onTarget_(onTarget) {
+    recorder_.Register(this);
+}
 
 RecordedFont::~RecordedFont() {
+    recorder_.Unregister(this);
     ReleaseObject(onTarget_);
 }
 
 void RecordedFont::DrawText(const char* text, int32_t length, const TextRect& rect, uint32_t format,
                             uint32_t argb) {
-    if (text == nullptr) return;
+    if (text == nullptr) {
+        return;
+    }
     const size_t size = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
-    recorder_.Record(TextCommand{id_, std::string(text, size), rect, format, argb, this});
+    recorder_.Record(TextCommand{id_, std::string(text, size), rect, format, argb});
 }
 
 void RecordedFont::Release() {
     recorder_.Dispose(std::unique_ptr<RecordedObject>(this));
-}
-
-void DeviceState::Apply(const RecordedCommand& command) {
-    if (const auto* state = std::get_if<RenderStateCommand>(&command)) {
-        slots_[static_cast<size_t>(state->state)] = command;
-    } else if (const auto* transform = std::get_if<TransformCommand>(&command)) {
-        slots_[TransformSlot + static_cast<size_t>(transform->kind)] = command;
-    } else if (std::holds_alternative<ViewportCommand>(command)) {
-        slots_[ViewportSlot] = command;
-    } else if (std::holds_alternative<StreamSourceCommand>(command)) {
-        slots_[StreamSlot] = command;
-    } else if (std::holds_alternative<VertexFormatCommand>(command)) {
-        slots_[FormatSlot] = command;
-    } else if (std::holds_alternative<TextureCommand>(command)) {
-        slots_[TextureSlot] = command;
-    }
 }

@@ -1,6 +1,6 @@
 // The frame recorder: frames reach the GL device as the game drew them, and a frame that
 // repeats the picture on screen does not reach it at all.
-#include "platform/sdl/frame_recorder.h"
+#include "platform/frame_recorder.h"
 
 #include <gtest/gtest.h>
 
