@@ -76,7 +76,7 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     BestScoreShown = 77;
     GameState.GameFlags |= MenuShown;
     OnKeyDown(KeyDownArrow);
-    OnKeyUp(KeyDownArrow);  // a tap that waits for the menu's next tick
+    OnKeyUp(KeyDownArrow);        // a tap that waits for the menu's next tick
     KeyForPadPress(KeyPadSouth);  // a pad button held
     MenuBranchOfFastDrop = MenuFastDropTick;
     UpdateBestScoreHook = UpdateBestScoreWithFanfare;

@@ -23,7 +23,7 @@ struct TranslatedEvent {
     Message message;
 };
 
-// Key presses (held keys repeat as further presses, marked as repeats) and releases with their virtual-key codes;
-// a change of focus as one activation message; the end of the session (the window closed, or
-// SIGTERM or SIGINT, which SDL turns into the same event) as the quit message.
+// Key presses (held keys repeat as further presses, marked as repeats) and releases with their
+// virtual-key codes; a change of focus as one activation message; the end of the session (the
+// window closed, or SIGTERM or SIGINT, which SDL turns into the same event) as the quit message.
 TranslatedEvent TranslateEvent(const SDL_Event& event, InputTracking& tracking);
