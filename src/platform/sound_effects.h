@@ -35,9 +35,10 @@ class SoundEffectPlayer {
     virtual ~SoundEffectPlayer() = default;
 };
 
-// How many effects sound at once at most. Together with the effects' recorded peaks and the
-// music's, this keeps the mix below full scale.
+// How many effects sound at once at most, and the highest peak any effect is recorded with, as a
+// fraction of full scale. With the music's own level these keep the mix below full scale.
 inline constexpr int32_t EffectChannelCount = 4;
+inline constexpr float LoudestEffectPeak = 0.16f;
 
 // Null when the engine cannot be made.
 SoundEffectPlayer* CreateSoundEffectPlayer();

@@ -30,6 +30,7 @@ struct EffectRecipe {
 };
 
 constexpr float Attack = 0.004f;   // seconds
+constexpr float SaturationDrive = 2.0f;
 constexpr float Release = 0.006f;  // the last moments of a voice fade to silence: no click
 
 // Equal-tempered pitch of a note `semitones` above A4.
@@ -103,17 +104,17 @@ EffectRecipe Recipe(SoundEffect effect) {
         case SoundEffect::LargeSquare:
             return {0.16f, Bell(A5 / 2.0f, 0.8f)};
         case SoundEffect::DrillBored:
-            return {0.09f,
-                    {{0.0f, 0.06f, 110.0f, 95.0f, 1.0f, 0.0f, 1.0f, 0.03f},
-                     {0.0f, 0.06f, 2500.0f, 2500.0f, 0.0f, 1.0f, 0.8f, 0.03f}}};
+            return {0.12f,
+                    {{0.0f, 0.07f, 110.0f, 95.0f, 1.0f, 0.0f, 1.0f, 0.05f},
+                     {0.0f, 0.07f, 2500.0f, 2500.0f, 0.0f, 1.0f, 0.8f, 0.04f}}};
         case SoundEffect::PaintLanded:
-            return {0.13f,
-                    {{0.0f, 0.22f, 4000.0f, 500.0f, 0.0f, 1.0f, 1.0f, 0.07f},
-                     {0.0f, 0.2f, 320.0f, 160.0f, 0.2f, 0.0f, 0.7f, 0.07f}}};
+            return {0.15f,
+                    {{0.0f, 0.26f, 4000.0f, 500.0f, 0.0f, 1.0f, 0.8f, 0.1f},
+                     {0.0f, 0.24f, 320.0f, 160.0f, 0.2f, 0.0f, 1.0f, 0.1f}}};
         case SoundEffect::ColourBombBurst:
             return {0.16f,
-                    {{0.0f, 0.5f, 2500.0f, 300.0f, 0.0f, 1.0f, 1.0f, 0.15f},
-                     {0.0f, 0.5f, 95.0f, 40.0f, 0.4f, 0.0f, 1.0f, 0.18f}}};
+                    {{0.0f, 0.6f, 2500.0f, 300.0f, 0.0f, 1.0f, 0.8f, 0.22f},
+                     {0.0f, 0.6f, 95.0f, 40.0f, 0.4f, 0.0f, 1.0f, 0.25f}}};
         case SoundEffect::LevelRose:
             return {0.15f,
                     {Chime(0.0f, G5, 0.2f, 0.3f), Chime(0.08f, B5, 0.2f, 0.3f),
@@ -185,10 +186,14 @@ std::vector<float> SynthesiseEffect(SoundEffect effect) {
     for (const float sample : samples) {
         loudest = std::max(loudest, std::fabs(sample));
     }
-    if (loudest > 0.0f) {
-        for (float& sample : samples) {
-            sample *= recipe.peak / loudest;
-        }
+    if (loudest == 0.0f) {
+        return samples;
+    }
+    // A gentle saturation rounds off the few highest peaks, so the sound is fuller at the same
+    // peak: louder over the music while the mix keeps its headroom.
+    const float drive = std::tanh(SaturationDrive);
+    for (float& sample : samples) {
+        sample = recipe.peak * std::tanh(SaturationDrive * sample / loudest) / drive;
     }
     return samples;
 }

@@ -8,10 +8,5 @@
 #include "audio/sound_effects.h"
 
 // The effect's samples at EffectSampleRate, mono, each within -1..1; the loudest sample reaches
-// the effect's own peak.
+// the effect's own peak, at most LoudestEffectPeak.
 std::vector<float> SynthesiseEffect(SoundEffect effect);
-
-// The highest peak of any effect, as a fraction of full scale. The mixer plays at most
-// EffectChannelCount effects at once; their peaks together with the music's stay below full
-// scale.
-inline constexpr float LoudestEffectPeak = 0.16f;

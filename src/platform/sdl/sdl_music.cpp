@@ -13,8 +13,14 @@
 #include "platform/music.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_music_segment.h"
+#include "platform/sound_effects.h"
 
 namespace {
+
+// The synthesiser plays the game's track with peaks at about 70 % of full scale. At half the
+// mixer's music volume they stay under 35 %, which leaves room for EffectChannelCount effects at
+// LoudestEffectPeak (16 % each) on top without clipping, and the effects stand out over it.
+constexpr int FullMusicVolume = MIX_MAX_VOLUME / 2;
 
 class SdlMusicLoader final : public MusicLoader {
   public:
@@ -46,7 +52,11 @@ class SdlMusicPerformance final : public MusicPerformance {
   public:
     SdlMusicPerformance() { HoldAudioOutput(); }
 
-    bool InitAudio() override { return OpenMusicOutput(); }
+    bool InitAudio() override {
+        const bool open = OpenMusicOutput();
+        SetVolume(volumePercent_);
+        return open;
+    }
 
     void PlayLooping(MusicSegment& segment) override {
         // Every segment in this backend is made by SdlMusicLoader.
@@ -59,8 +69,9 @@ class SdlMusicPerformance final : public MusicPerformance {
 
     // The mixer keeps the music's volume across tracks and plays.
     void SetVolume(int32_t percent) override {
+        volumePercent_ = std::clamp(percent, 0, 100);
         if (MusicOutputIsOpen()) {
-            Mix_VolumeMusic(std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100);
+            Mix_VolumeMusic(volumePercent_ * FullMusicVolume / 100);
         }
     }
 
@@ -70,6 +81,9 @@ class SdlMusicPerformance final : public MusicPerformance {
         delete this;
         LetGoOfAudioOutput();
     }
+
+  private:
+    int32_t volumePercent_ = 100;
 };
 
 }  // namespace
