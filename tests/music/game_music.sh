@@ -188,5 +188,28 @@ case_no_audio_device() {
         fail "stderr does not say once that there is no audio device"
 }
 
+# Without a soundfont the music is off but the effects still sound: the menu stays silent until
+# the selection moves, and its tick is heard as it moves.
+case_effects_without_music() {
+    game_env+=(SDL_SOUNDFONTS=/nonexistent/none.sf2)
+    start_display
+    start_game
+    await_state '[[ $screen == menu ]]' 60
+    wait_for_frame $((2 * rate))
+    expect_level 0 "$(frames)" '==' 0 "the menu without music"
+    local before moved onset
+    before=$(frames)
+    press Down '[[ $menu_item == 1 ]]'
+    moved=$(frames)
+    onset=$(wait_for_sound "$before")
+    ((onset <= $(after "$moved" 0.3))) ||
+        fail "the tick came $(((onset - moved) * 1000 / rate)) ms after the selection moved"
+    wait_for_frame "$(after "$onset" 0.1)"
+    expect_level "$onset" "$(after "$onset" 0.02)" '>' 300 "the selection's tick"
+    expect_level "$(after "$onset" 0.05)" "$(after "$onset" 0.1)" '==' 0 "after the tick"
+    expect_said "no soundfont of SDL_SOUNDFONTS"
+    quit_through_menu
+}
+
 case=${1:?usage: game_music.sh CASE}
 "case_${case//-/_}"
