@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,20 +99,39 @@ Texture* Plain(Device& device, uint32_t rgb) {
     return device.CreateTexture(image);
 }
 
+// One off-screen device per size for the whole run, kept as the GL device's own tests keep
+// theirs: the driver does not give back all it took for a context that is destroyed.
+OffscreenGl* OffscreenOfSize(int32_t width, int32_t height, std::string& error) {
+    // Plain values, never destroyed: the leak checker runs after static destructors.
+    struct Made {
+        int32_t width, height;
+        OffscreenGl* offscreen;
+    };
+    static Made made[16];
+    static size_t count = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (made[i].width == width && made[i].height == height) {
+            return made[i].offscreen;
+        }
+    }
+    OffscreenGl* offscreen = CreateOffscreenGl(width, height, error);
+    if (offscreen != nullptr && count < std::size(made)) {
+        made[count++] = Made{width, height, offscreen};
+    }
+    return offscreen;
+}
+
 class PanelPixels : public ::testing::TestWithParam<std::pair<int32_t, int32_t>> {
   protected:
     void TearDown() override {
         ReleaseDeviceResources();
         recorder_.reset();
-        if (offscreen_ != nullptr) {
-            DestroyOffscreenGl(offscreen_);
-        }
     }
 
     // The game view of a running game with wide numbers, drawn at the desktop size.
     Picture DrawGameView(int32_t width, int32_t height) {
         std::string error;
-        offscreen_ = CreateOffscreenGl(width, height, error);
+        offscreen_ = OffscreenOfSize(width, height, error);
         EXPECT_NE(offscreen_, nullptr) << error;
         if (offscreen_ == nullptr) {
             return {};
