@@ -65,6 +65,8 @@ void Start(std::optional<uint32_t> seed) {
     std::srand(seed.value_or(Milliseconds()));
     GameState.BackgroundIndex = std::rand() % 3;
 
+    // The texture files are read while the window, the GL driver and the device come up.
+    ReadTexturesAhead();
     InitFramework();
     SetCursorInFullScreen(false);
     CreateGameWindow("Morvek-v1.0");

@@ -76,4 +76,5 @@ void ResetViewToStart() {
     CourierFont = nullptr;
     MessageTextRect = TextRect{};
     ResetTextureLoaderToStart();
+    StopReadingTexturesAhead();
 }

@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/texture_file.h"
+#include "platform/texture_prefetch.h"
 #include "view/device_resources.h"
 #include "view/texture_files.h"
 
@@ -44,6 +48,21 @@ bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slo
 
 }  // namespace
 
+void ReadTexturesAhead() {
+    std::vector<std::string> paths{TextureFilePath(TextureFileGroups[0], LoadingScreenSlot)};
+    for (const TextureFileGroup& group : TextureFileGroups) {
+        for (int32_t slot = 0; slot < group.count; ++slot) {
+            paths.push_back(TextureFilePath(group, slot));
+        }
+    }
+    paths.emplace_back(OverlayTextureFile);
+    PrefetchTextureFiles(std::move(paths));
+}
+
+void StopReadingTexturesAhead() {
+    StopPrefetchingTextures();
+}
+
 void ResetTextureLoaderToStart() {
     LastTextureProblem.clear();
     LastLoadTryMs.reset();
@@ -71,5 +90,6 @@ bool LoadRemainingTextures(Device& device) {
     if (!LoadRemainingTexture(device, LetterInkTextureFile, LetterInkTexture)) return false;
     if (!LoadRemainingTexture(device, OverlayTextureFile, OverlayTexture)) return false;
     LastTextureProblem.clear();
+    StopPrefetchingTextures();
     return true;
 }

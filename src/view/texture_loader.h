@@ -5,6 +5,11 @@
 
 class Device;
 
+// Starts reading every texture file ahead, in the order they are loaded, so that the loads find
+// them decoded: call before the window and the device are made.
+void ReadTexturesAhead();
+// Stops reading ahead and drops what was read; part of ResetViewToStart.
+void StopReadingTexturesAhead();
 // Loads the loading screen's texture, forgetting what earlier devices' tries met; false,
 // naming the file and its fault in `why`, when it cannot.
 bool LoadLoadingScreen(Device& device, std::string& why);
