@@ -1,7 +1,6 @@
 // The device resources the game draws with: texture slots, fonts and text rectangles.
 #include "view/device_resources.h"
 
-#include "platform/clock.h"
 #include "view/screen_layout.h"
 #include "view/texture_loader.h"
 #include "view/view_placement.h"
