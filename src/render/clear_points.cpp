@@ -1,6 +1,7 @@
 // The points of each removal, drawn where its cubes were.
 #include "render/clear_points.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -29,7 +30,8 @@ size_t NextSlot = 0;
 constexpr uint32_t PointsColour = 0x00FFC24Au;  // the interface's gold
 // How far the points rise while they show, in cells.
 constexpr float RiseInCells = 1.5f;
-constexpr int32_t TextBoxWidth = 240, TextBoxHeight = 60;
+// A shadow under the gold keeps the points apart from the cubes and pictures behind them.
+constexpr uint32_t ShadowColour = 0x00000000u;
 
 bool GivesPoints(GameEventKind kind) {
     return kind == GameEventKind::SquaresRemoved || kind == GameEventKind::RowsRemoved ||
@@ -76,12 +78,22 @@ void DrawClearPoints() {
                               (clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.width);
         const float screenY = static_cast<float>(viewport.y) +
                               (1.0f - clip.y / clip.w) * 0.5f * static_cast<float>(viewport.height);
-        const int32_t left = static_cast<int32_t>(screenX) - TextBoxWidth / 2;
-        const int32_t top = static_cast<int32_t>(screenY) - TextBoxHeight / 2;
+        // Boxes and shadow grow with the view, as the font does.
+        const int32_t viewHeight = ScreenLayout.ViewHeight;
+        const int32_t boxWidth = viewHeight / 3, boxHeight = viewHeight / 8;
+        const int32_t drop = std::max(1, viewHeight / 384);
+        const int32_t left = static_cast<int32_t>(screenX) - boxWidth / 2;
+        const int32_t top = static_cast<int32_t>(screenY) - boxHeight / 2;
         const std::string text = "+" + std::to_string(shown.points);
-        ArialFont->DrawText(text.c_str(), static_cast<int32_t>(text.size()),
-                            TextRect{left, top, left + TextBoxWidth, top + TextBoxHeight},
-                            TextCenter | TextVCenter, AlphaAt(age) | PointsColour);
+        const auto draw = [&](int32_t offset, uint32_t rgb, uint32_t alpha) {
+            ArialFont->DrawText(text.c_str(), static_cast<int32_t>(text.size()),
+                                TextRect{left + offset, top + offset, left + offset + boxWidth,
+                                         top + offset + boxHeight},
+                                TextCenter | TextVCenter, alpha | rgb);
+        };
+        const uint32_t alpha = AlphaAt(age);
+        draw(drop, ShadowColour, (alpha >> 25) << 24);  // half as opaque
+        draw(0, PointsColour, alpha);
     }
 }
 

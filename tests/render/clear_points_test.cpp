@@ -7,10 +7,25 @@ namespace {
 
 class ClearPoints : public RenderTest {
   protected:
+    // The gold texts drawn; each stands on a shadow of its own, drawn first.
     std::vector<const TextCommand*> Shown() {
         Recorder().ClearLog();
         DrawClearPoints();
-        return CommandsOf<TextCommand>(Log());
+        const auto texts = CommandsOf<TextCommand>(Log());
+        std::vector<const TextCommand*> gold;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if ((texts[i]->argb & 0xFFFFFFu) != 0xFFC24Au) continue;
+            EXPECT_GE(i, 1u);
+            if (i == 0) continue;
+            const TextCommand& shadow = *texts[i - 1];
+            EXPECT_EQ(shadow.text, texts[i]->text);
+            EXPECT_EQ(shadow.argb & 0xFFFFFFu, 0u);
+            EXPECT_GT(shadow.rect.left, texts[i]->rect.left);
+            EXPECT_GT(shadow.rect.top, texts[i]->rect.top);
+            gold.push_back(texts[i]);
+        }
+        EXPECT_EQ(texts.size(), 2 * gold.size());
+        return gold;
     }
 
     static GameEvent Removal(GameEventKind kind, int32_t points, CellArea area) {
