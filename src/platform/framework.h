@@ -41,7 +41,8 @@ void InitFramework();
 void SetCursorInFullScreen(bool shown);
 bool CreateGameWindow(const char* title);
 // Makes a full-screen device drawing `width` x `height` pixels; calls the created and reset
-// callbacks.
+// callbacks. A device the game refuses draws no frame and is kept until ShutdownFramework, whose
+// lost and destroyed callbacks release what the game made on it.
 bool CreateFullScreenDevice(int32_t width, int32_t height);
 // Full screen at the desktop size, or a window: the switch Alt+Enter makes, for the game to make
 // itself. Nothing happens when the window is in that mode already, or there is no window.
@@ -50,6 +51,7 @@ void SetFullScreen(bool fullScreen);
 // One frame: waits 50 ms while inactive, restores a lost device, then the tick and draw
 // callbacks, then presents.
 void RenderOneFrame();
+// The device the game accepted; null while there is none.
 Device* CurrentDevice();
 float FramesPerSecond();
 int32_t ExitCode();
