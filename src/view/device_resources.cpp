@@ -11,6 +11,7 @@ Texture* LetterTextures[8] = {};
 Texture* BonusTextures[3] = {};
 Texture* OverlayTexture = nullptr;
 Texture* LetterInkTexture = nullptr;
+Texture* SettingsBackdropTexture = nullptr;
 
 Font* ArialFont = nullptr;
 Font* CourierFont = nullptr;
@@ -57,6 +58,7 @@ void ReleaseDeviceResources() {
     ReleaseFonts();
     ReleaseObject(OverlayTexture);
     ReleaseObject(LetterInkTexture);
+    ReleaseObject(SettingsBackdropTexture);
     ReleaseAll(InterfaceTextures);
     ReleaseAll(BonusTextures);
     ReleaseAll(LetterTextures);
@@ -71,6 +73,7 @@ void ResetViewToStart() {
     Empty(BonusTextures);
     OverlayTexture = nullptr;
     LetterInkTexture = nullptr;
+    SettingsBackdropTexture = nullptr;
     ArialFont = nullptr;
     CourierFont = nullptr;
     MessageTextRect = TextRect{};

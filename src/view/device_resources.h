@@ -15,6 +15,8 @@ extern Texture* OverlayTexture;
 // letter faces' dark letters: letter i in cell (i % 4, i / 4) of a 4 x 2 grid.
 extern Texture* LetterInkTexture;
 inline constexpr int32_t LetterInkColumns = 4, LetterInkRows = 2;
+// The options screen's last page, the settings, with a strip for each row the game writes.
+extern Texture* SettingsBackdropTexture;
 
 // What each interface texture shows.
 inline constexpr int32_t GameViewBackdropSlot = 0;

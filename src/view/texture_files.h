@@ -13,9 +13,11 @@ struct TextureFileGroup {
     Texture** slots;
 };
 
-// The numbered groups in the loader's order; the letter ink, then the overlay, follow them.
+// The numbered groups in the loader's order; the letter ink, the overlay and the settings page's
+// backdrop follow them.
 extern const TextureFileGroup TextureFileGroups[4];
 inline constexpr const char* LetterInkTextureFile = "Textures/LETTERS_tex/ink.dds";
 inline constexpr const char* OverlayTextureFile = "Textures/LETTERS_tex/nitt.dds";
+inline constexpr const char* SettingsBackdropFile = "Textures/interface/settings.dds";
 
 std::string TextureFilePath(const TextureFileGroup& group, int32_t slot);

@@ -89,6 +89,9 @@ bool LoadRemainingTextures(Device& device) {
     }
     if (!LoadRemainingTexture(device, LetterInkTextureFile, LetterInkTexture)) return false;
     if (!LoadRemainingTexture(device, OverlayTextureFile, OverlayTexture)) return false;
+    if (!LoadRemainingTexture(device, SettingsBackdropFile, SettingsBackdropTexture)) {
+        return false;
+    }
     LastTextureProblem.clear();
     StopPrefetchingTextures();
     return true;

@@ -13,7 +13,7 @@ void StopReadingTexturesAhead();
 // Loads the loading screen's texture, forgetting what earlier devices' tries met; false,
 // naming the file and its fault in `why`, when it cannot.
 bool LoadLoadingScreen(Device& device, std::string& why);
-// Loads the 28 textures after interface texture 13 into the slots still empty, in order, up to
+// Loads the 30 textures besides interface texture 13 into the slots still empty, in order, up to
 // the first that fails; true when all are in. A try within 250 ms of the last does nothing.
 bool LoadRemainingTextures(Device& device);
 // Back to program start: no try made, no problem named; part of ResetViewToStart.

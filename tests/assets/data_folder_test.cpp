@@ -69,7 +69,7 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
 // The files the game opens, from its own lists (its music path uses a backslash, which the
 // platform reads as a folder separator).
 std::set<std::string> GameDataFiles() {
-    std::set<std::string> files = {OverlayTextureFile, LetterInkTextureFile};
+    std::set<std::string> files = {OverlayTextureFile, LetterInkTextureFile, SettingsBackdropFile};
     for (const TextureFileGroup& group : TextureFileGroups)
         for (int32_t slot = 0; slot < group.count; ++slot)
             files.insert(TextureFilePath(group, slot));
@@ -137,6 +137,7 @@ TEST(BuiltFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
         bool transparent;
     };
     auto expected = [](const std::string& path) -> Expected {
+        if (path == SettingsBackdropFile) return {ScreenTextureWidth, ScreenTextureHeight, false};
         if (path.find("interface") != std::string::npos) {
             int slot = std::stoi(path.substr(path.rfind("interface") + 9));
             if (slot >= 2 && slot <= 9) return {MenuItemWidth, MenuItemHeight, true};

@@ -34,6 +34,7 @@ class RenderTest : public ::testing::Test {
         for (Texture*& slot : BonusTextures) slot = NewTexture();
         OverlayTexture = NewTexture();
         LetterInkTexture = NewTexture();
+        SettingsBackdropTexture = NewTexture();
         ArialFont = device_->CreateFont(FontDesc{"Arial", 25, 12});
         CourierFont = device_->CreateFont(FontDesc{"Courier New", 18, 9});
         EXPECT_NE(ArialFont, nullptr);
@@ -91,6 +92,7 @@ class RenderTest : public ::testing::Test {
         for (Texture*& slot : BonusTextures) ReleaseObject(slot);
         ReleaseObject(OverlayTexture);
         ReleaseObject(LetterInkTexture);
+        ReleaseObject(SettingsBackdropTexture);
         ReleaseObject(ArialFont);
         ReleaseObject(CourierFont);
         ReleaseFrameBuffers();

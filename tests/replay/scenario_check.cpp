@@ -13,7 +13,7 @@
 //   # real-game-files           the textures and the track are the build's own (GAME_FOLDER)
 //   # with-gl                   the tool runs with --gl
 //   # expect-png FILE W H       after the run, FILE is a PNG picture of W x H pixels
-// The folder holds a 1 x 1 picture for each of the 30 textures, a small track and the
+// The folder holds a 1 x 1 picture for each of the 31 textures, a small track and the
 // best-score file "0" unless the script says otherwise.
 //
 // A scenario may also pin every dump: NAME.dumps beside NAME.script holds the tool's whole

@@ -93,7 +93,8 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
 
     std::vector<ObjectName> expected = {
         RecordingDevice::IdOf(CourierFont), RecordingDevice::IdOf(ArialFont),
-        RecordingDevice::IdOf(OverlayTexture), RecordingDevice::IdOf(LetterInkTexture)};
+        RecordingDevice::IdOf(OverlayTexture), RecordingDevice::IdOf(LetterInkTexture),
+        RecordingDevice::IdOf(SettingsBackdropTexture)};
     for (Texture* const* group : {InterfaceTextures, BonusTextures, LetterTextures}) {
         const size_t count = group == InterfaceTextures ? 14 : group == BonusTextures ? 3 : 8;
         for (size_t i = 0; i < count; ++i) expected.push_back(RecordingDevice::IdOf(group[i]));

@@ -44,6 +44,7 @@ std::vector<std::string> TexturesInLoadOrder() {
     }
     files.push_back(LetterInkTextureFile);
     files.push_back(OverlayTextureFile);
+    files.push_back(SettingsBackdropFile);
     return files;
 }
 
@@ -54,6 +55,7 @@ std::vector<Texture**> TextureSlotsInLoadOrder() {
     }
     slots.push_back(&LetterInkTexture);
     slots.push_back(&OverlayTexture);
+    slots.push_back(&SettingsBackdropTexture);
     return slots;
 }
 

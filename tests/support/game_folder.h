@@ -8,7 +8,7 @@
 
 class Texture;
 
-// The 28 textures LoadRemainingTextures opens, in its order, and the slots it loads them into.
+// The 30 textures LoadRemainingTextures opens, in its order, and the slots it loads them into.
 std::vector<std::string> TexturesInLoadOrder();
 std::vector<Texture**> TextureSlotsInLoadOrder();
 // The sound effects' files, by SoundEffect, with '/' between folders.
@@ -25,7 +25,7 @@ inline constexpr uint8_t LoadingScreenRed = 200;
 // The red value of a texture the recording device made from such a picture; 0 for none.
 uint8_t PictureRedOf(const Texture* texture);
 
-// Writes the 30 textures, a complete MIDI track, a silent sound for each effect and the
+// Writes the 31 textures, a complete MIDI track, a silent sound for each effect and the
 // best-score file holding `bestScore`
 // into `folder`, leaving out the files named in `omitted` (as the game names them). An empty
 // Data folder stays when the best-score file is omitted.

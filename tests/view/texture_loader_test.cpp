@@ -20,7 +20,7 @@ TEST_F(GameRunTest, TheLoaderFillsEachSlotFromItsOwnFile) {
     std::filesystem::remove(LoadingScreenTextureFile());
     ASSERT_TRUE(LoadRemainingTextures(*CurrentDevice()));
     const std::vector<Texture**> slots = TextureSlotsInLoadOrder();
-    ASSERT_EQ(slots.size(), 29u);
+    ASSERT_EQ(slots.size(), 30u);
     for (size_t k = 0; k < slots.size(); ++k) {
         EXPECT_EQ(PictureRedOf(*slots[k]), PictureRed(static_cast<int32_t>(k)))
             << TexturesInLoadOrder()[k];
@@ -67,8 +67,8 @@ TEST_P(MissingTexture, StopsTheLoaderThereKeepsWhatItLoadedAndRetriesAFewTimesAS
     sim::SetClock(250);
     EXPECT_TRUE(LoadRemainingTextures(*CurrentDevice()));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(textures.created, 30);
-    EXPECT_EQ(textures.Live(), 30);
+    EXPECT_EQ(textures.created, 31);
+    EXPECT_EQ(textures.Live(), 31);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingTexture,
@@ -77,4 +77,5 @@ INSTANTIATE_TEST_SUITE_P(Files, MissingTexture,
                                            MissingCase{"Textures/backgrounds/background2.dds", 15},
                                            MissingCase{"Textures/bonuses/bonus0.dds", 24},
                                            MissingCase{"Textures/LETTERS_tex/ink.dds", 27},
-                                           MissingCase{"Textures/LETTERS_tex/nitt.dds", 28}));
+                                           MissingCase{"Textures/LETTERS_tex/nitt.dds", 28},
+                                           MissingCase{SettingsBackdropFile, 29}));

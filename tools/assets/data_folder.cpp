@@ -59,6 +59,7 @@ std::vector<TextureFile> TextureFiles() {
     }
     files.push_back({"Textures/LETTERS_tex/ink.dds", DdsFormat::Argb32, LetterInkAtlasTexture});
     files.push_back({"Textures/LETTERS_tex/nitt.dds", DdsFormat::Argb32, PlainFaceTexture});
+    files.push_back({"Textures/interface/settings.dds", DdsFormat::Dxt1, SettingsPageTexture});
     return files;
 }
 

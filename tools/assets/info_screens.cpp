@@ -17,17 +17,24 @@ namespace {
 constexpr double W = LayoutWidth, H = LayoutHeight;
 constexpr double PanelLeft = 150, PanelTop = 250, PanelWidth = W - 300, PanelHeight = 780;
 
-// The heading, the page dots and the hint for turning pages and going back.
+// The options screen's pages, in the order Left and Right step through them.
+constexpr int PageCount = 3;
+
+// The heading, the page dots and the panel.
 void DrawPageFrame(Canvas& canvas, const std::string& title, int page) {
     cairo_t* cr = canvas.Context();
     DrawScreenBackdrop(cr);
     DrawHeading(canvas, title, W / 2, 185, 104);
-    for (int dot = 0; dot < 2; ++dot) {
-        cairo_arc(cr, W / 2 - 20 + dot * 40, 228, 9, 0, 2 * M_PI);
+    for (int dot = 0; dot < PageCount; ++dot) {
+        cairo_arc(cr, W / 2 - 20 * (PageCount - 1) + dot * 40, 228, 9, 0, 2 * M_PI);
         SetColour(cr, dot == page ? Scheme::Gold : Hex(Scheme::Rule, 0.7));
         cairo_fill(cr);
     }
     DrawPanel(cr, PanelLeft, PanelTop, PanelWidth, PanelHeight);
+}
+
+// The help pages' hint for turning pages and going back.
+void DrawHelpPageHints(cairo_t* cr) {
     DrawKeyHints(cr, {{{"Left", "Right"}, "Turn the page"}, {{"Esc"}, "Back to the menu"}}, W / 2,
                  H - 120, 60);
 }
@@ -43,6 +50,7 @@ RgbaImage HowToPlayPageTexture() {
     ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawPageFrame(canvas, "How to play", 0);
+    DrawHelpPageHints(cr);
     const KeyRow rows[] = {
         {{"Left", "Right"}, "Move the piece; hold to slide"},
         {{"Up"}, "Turn the piece a quarter turn"},
@@ -72,6 +80,7 @@ RgbaImage ScoringPageTexture() {
     ScreenCanvas canvas;
     cairo_t* cr = canvas.Context();
     DrawPageFrame(canvas, "Scoring", 1);
+    DrawHelpPageHints(cr);
     constexpr double TextLeft = PanelLeft + 330, Body = 38;
     // Letters: the eight tiles with their values.
     for (int letter = 0; letter < 8; ++letter)
@@ -118,6 +127,29 @@ RgbaImage ScoringPageTexture() {
     }
     FillText(cr, "Every 5000 points: next level, faster pieces and a colour bomb.", Typeface::Bold,
              Body, W / 2, PanelTop + PanelHeight - 50, Align::Centre, Scheme::Gold);
+    return canvas.Pixels();
+}
+
+RgbaImage SettingsPageTexture() {
+    ScreenCanvas canvas;
+    cairo_t* cr = canvas.Context();
+    DrawPageFrame(canvas, "Settings", 2);
+    // A quiet strip under each row the game writes, with a fine line between label and value.
+    for (int row = 0; row < SettingsRowCount; ++row) {
+        const double middle = SettingsFirstRowMiddle + row * SettingsRowPitch;
+        RoundedRectangle(cr, SettingsRowLeft, middle - SettingsRowHeight / 2,
+                         SettingsRowRight - SettingsRowLeft, SettingsRowHeight, 18);
+        SetColour(cr, Hex(Scheme::Rule, 0.16));
+        cairo_fill(cr);
+    }
+    FillText(cr, "Every change is kept at once, for the next game too.", Typeface::Regular, 32,
+             W / 2, PanelTop + PanelHeight - 50, Align::Centre, Scheme::Muted);
+    DrawKeyHints(cr,
+                 {{{"Up", "Down"}, "Choose"},
+                  {{"Enter"}, "Change"},
+                  {{"Left", "Right"}, "Turn the page"},
+                  {{"Esc"}, "Back"}},
+                 W / 2, H - 120, 52);
     return canvas.Pixels();
 }
 
