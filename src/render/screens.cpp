@@ -8,6 +8,7 @@
 #include "render/screen_bands.h"
 #include "render/screen_text.h"
 #include "render/screens_date_line.h"
+#include "render/settings_page_drawing.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "rules/menu_state.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* NoRecordLine = "No record yet";
 
-// The options screen shows one picture per option value, in the values' order.
+// The options screen's help pages are one picture each, in the values' order.
 int32_t OptionsPictureSlot(int32_t optionValue) {
     return FirstOptionsPictureSlot + (optionValue - OptionMin);
 }
@@ -68,6 +69,11 @@ void DrawMenuScreen(Device& device) {
 }
 
 void DrawOptionsScreen(Device& device) {
+    if (OptionValue == SettingsPage) {
+        DrawBackdrop(device, SettingsBackdropTexture, MenuBandPicture(), BandPart::WholePicture);
+        DrawSettingsRows();
+        return;
+    }
     DrawBackdrop(device, InterfaceTextures[OptionsPictureSlot(OptionValue)], MenuBandPicture(),
                  BandPart::WholePicture);
 }

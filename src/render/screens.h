@@ -13,7 +13,8 @@ class Device;
 extern std::optional<LocalDateTime> (*RecordDateHook)();
 
 // Each clears the screen, sets the view-area viewport and draws its backdrop on the view quad;
-// the menu adds its four items, the best-score screen the date of the record and the score.
+// the menu adds its four items, the settings page its rows, the best-score screen the date of
+// the record and the score.
 void DrawLoadingScreen(Device& device);
 void DrawMenuScreen(Device& device);
 void DrawOptionsScreen(Device& device);

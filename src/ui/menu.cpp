@@ -7,6 +7,7 @@
 #include "rules/game_state.h"
 #include "rules/menu_state.h"
 #include "store/best_score.h"
+#include "ui/settings_page.h"
 #include "ui/sound_cues.h"
 
 namespace {
@@ -67,11 +68,16 @@ void StepSelection(uint32_t keys) {
     }
 }
 
-// No latch here: a held arrow steps the option on every tick up to its bound.
-void StepOption(uint32_t keys) {
+// One page per press of an arrow: stepping on every tick that finds it held would carry a
+// normal tap across two pages. With both pressed, Right steps last.
+void StepOption(uint32_t pressed) {
     const int32_t shown = OptionValue;
-    if (Holds(keys, LeftHeld) && OptionValue - 1 >= OptionMin) --OptionValue;
-    if (Holds(keys, RightHeld) && OptionValue + 1 < OptionMax) ++OptionValue;
+    if (Holds(pressed, LeftHeld) && OptionValue - 1 >= OptionMin) {
+        --OptionValue;
+    }
+    if (Holds(pressed, RightHeld) && OptionValue + 1 < OptionMax) {
+        ++OptionValue;
+    }
     if (OptionValue != shown) {
         PlayCue(SoundEffect::MenuSelectionMoved);
     }
@@ -88,8 +94,16 @@ void ResetMenuPressesToStart() {
 }
 
 void MenuFastDropTick() {
-    const uint32_t keys = GameState.InputFlags | MenuPresses;
+    const uint32_t pressed = MenuPresses;
+    const uint32_t keys = GameState.InputFlags | pressed;
     MenuPresses = 0;
+    // The settings page takes only keys pressed while it is up: neither the Enter that opened
+    // the options screen nor a key pressed with the Right that brought the page up.
+    const bool onSettingsPage =
+        (GameState.GameFlags & OptionsScreen) != 0 && OptionValue == SettingsPage;
     if ((GameState.GameFlags & SubScreen) == 0) StepSelection(keys);
-    if ((GameState.GameFlags & OptionsScreen) != 0) StepOption(keys);
+    if ((GameState.GameFlags & OptionsScreen) != 0) StepOption(pressed);
+    if (onSettingsPage && OptionValue == SettingsPage) {
+        SettingsPageTick(pressed);
+    }
 }

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// The menu branch of the fast-drop timer: chooses the selected item or moves the selection, and
-// steps the options picture.
+// The menu branch of the fast-drop timer: chooses the selected item or moves the selection,
+// turns the options pages one per press of Left or Right, and works the settings page.
 void MenuFastDropTick();
 
 // Keys pressed while the menu is shown (their InputFlags bits): the next tick acts on them as on

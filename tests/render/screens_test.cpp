@@ -20,7 +20,9 @@
 #include "render/placed_commands.h"
 #include "render/render_fixture.h"
 #include "rules/menu_state.h"
+#include "rules/player_settings.h"
 #include "store/best_score.h"
+#include "view/view_placement.h"
 
 namespace {
 
@@ -210,4 +212,68 @@ TEST_F(BestScoreScreen, NoRecordYetTakesThePlaceOfTheInstallDate) {
     EXPECT_EQ(texts[0]->font, Id(CourierFont));
     EXPECT_EQ(texts[0]->format, TextVCenter);
     EXPECT_EQ(texts[1]->text, "0");
+}
+
+TEST_F(Screens, SettingsPageWritesEachRowOverItsBackdropTheChosenOneInGold) {
+    OptionValue = SettingsPage;
+    SelectedSettingRow = 2;
+    PlayerSettings.MusicVolumePercent = 0;
+    PlayerSettings.FullScreen = false;
+    DrawScreen(DrawOptionsScreen);
+    const auto quads = QuadDraws();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].texture, Id(SettingsBackdropTexture));
+
+    const char* const expected[][2] = {
+        {"Music volume", "off"}, {"Effects volume", "100 %"}, {"Key repeat delay", "150 ms"},
+        {"Screen", "window"},    {"Frame rate", "shown"},     {"Landing shadow", "hidden"},
+    };
+    const auto texts = CommandsOf<TextCommand>(Log());
+    ASSERT_EQ(texts.size(), 2 * std::size(expected));
+    for (size_t row = 0; row < std::size(expected); ++row) {
+        SCOPED_TRACE(row);
+        const TextCommand& label = *texts[2 * row];
+        const TextCommand& value = *texts[2 * row + 1];
+        EXPECT_EQ(label.text, expected[row][0]);
+        EXPECT_EQ(value.text, expected[row][1]);
+        EXPECT_EQ(label.rect, value.rect);
+        EXPECT_EQ(label.format, TextVCenter);
+        EXPECT_EQ(value.format, TextRight | TextVCenter);
+        EXPECT_EQ(label.font, Id(ArialFont));
+        const uint32_t colour = row == 2 ? 0xFFFFC24Au : 0xFFDCE4F5u;
+        EXPECT_EQ(label.argb, colour);
+        EXPECT_EQ(value.argb, colour);
+    }
+}
+
+TEST_F(Screens, SettingsRowsStayInsideTheViewInOrderAndTallerThanTheirTextAtEverySize) {
+    OptionValue = SettingsPage;
+    for (const auto& [width, height] : {std::pair{640, 480},
+                                        {1024, 768},
+                                        {1366, 768},
+                                        {1920, 1080},
+                                        {1280, 1024},
+                                        {3840, 2160}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        UseDesktop(width, height);
+        OptionValue = SettingsPage;
+        DrawScreen(DrawOptionsScreen);
+        const ScreenPoint origin = ViewOrigin();
+        const TextRect view{origin.x, origin.y, origin.x + ScreenLayout.ViewWidth,
+                            origin.y + ScreenLayout.ViewHeight};
+        // The font the device reset makes for this size: 25/768 of the view height.
+        const int32_t textHeight = ScreenLayout.ViewHeight * 25 / 768;
+        const auto texts = CommandsOf<TextCommand>(Log());
+        ASSERT_EQ(texts.size(), 12u);
+        int32_t lastBottom = view.top;
+        for (size_t row = 0; row < texts.size(); row += 2) {
+            const TextRect& strip = texts[row]->rect;
+            EXPECT_GE(strip.left, view.left);
+            EXPECT_LE(strip.right, view.right);
+            EXPECT_GT(strip.top, lastBottom) << "row " << row / 2;
+            EXPECT_GE(strip.bottom - strip.top, textHeight * 2) << "row " << row / 2;
+            lastBottom = strip.bottom;
+        }
+        EXPECT_LT(lastBottom, view.bottom);
+    }
 }

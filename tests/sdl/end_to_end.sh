@@ -11,6 +11,8 @@ readonly title='Morvek-v1.0'
 work=$(mktemp -d)
 game=$MORVEK_GAME_DIR
 xvfb_pid='' game_pid=''
+# Where start_game has the game keep its settings.
+settings_file=$work/config/morvek/settings.ini
 
 cleanup() {
     # Every step runs, whatever failed before it.
@@ -176,10 +178,14 @@ case_alt_enter() {
     await_report 'device-reset'
     [[ $(window_geometry "$window") == "128 96 768 576" ]] ||
         fail "after Alt+Enter the window is at $(window_geometry "$window"), expected 768 x 576"
+    await_state '[[ $settings == *,screen=window,* ]]'
+    grep -qx 'screen = window' "$settings_file" || fail "the settings file does not keep the window"
     hold_key alt+Return
     await_report 'device-reset'
     [[ $(window_geometry "$window") == "0 0 1024 768" ]] ||
         fail "after a second Alt+Enter the window is at $(window_geometry "$window")"
+    await_state '[[ $settings == *,screen=full-screen,* ]]'
+    grep -qx 'screen = full-screen' "$settings_file" || fail "the settings file keeps no full screen"
     # P does nothing in the menu; once its key-up is in, so is every key event before it.
     hold_key p
     await_report 'key-up 80'
@@ -189,6 +195,43 @@ case_alt_enter() {
         'device-lost device-reset device-lost device-reset ' ]] ||
         fail "the game did not see lost then reset for each switch"
     ! reported 'key-down 13' || fail "the game saw the Enter of Alt+Enter"
+}
+
+# The settings page reached by keys as a player reaches it: Enter on a row changes it at once
+# and keeps it, and the next start comes up as it was left.
+case_settings() {
+    start_display 1024x768
+    start_game
+    await_state '[[ $screen == menu ]]' 60
+    local window
+    window=$(wait_for_window)
+    select_menu_item 2
+    press Return '[[ $screen == options ]]'
+    press Right '((option == 11))'
+    press Right '((option == 12))'
+    local row
+    for row in 1 2 3; do
+        press Down "((setting_row == row))"
+    done
+    # The window switches, then the setting changes: once it shows, the switch is done.
+    press Return '[[ $settings == *,screen=window,* ]]'
+    reported 'device-reset' || fail "the Screen row did not switch the window"
+    [[ $(window_geometry "$window") == "128 96 768 576" ]] ||
+        fail "the Screen row left the window at $(window_geometry "$window"), expected 768 x 576"
+    press Down '((setting_row == 4))'
+    press Return '[[ $settings == *,frame_rate=hidden,* ]]'
+    grep -qx 'frame_rate = hidden' "$settings_file" || fail "the settings file: $(cat "$settings_file")"
+    kill -TERM "$game_pid"
+    expect_exit 5 0
+
+    start_game
+    await_state '[[ $screen == menu ]]' 60
+    [[ $settings == *,screen=window,frame_rate=hidden,* ]] || fail "started with $settings"
+    window=$(wait_for_window)
+    [[ $(window_geometry "$window") == "128 96 768 576" ]] ||
+        fail "started at $(window_geometry "$window"), expected in a window of 768 x 576"
+    kill -TERM "$game_pid"
+    expect_exit 5 0
 }
 
 # Without its data the device cannot be made: an error box and stderr say so, naming the file;

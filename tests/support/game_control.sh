@@ -6,7 +6,8 @@
 # The game's stdout and stderr come through one pipe, read a line at a time and kept in
 # $work/log. What the game shows is tracked from the probe's reports: `screen` (loading, menu,
 # best-score, options, game, paused, leave-prompt, game-over), `menu_item` (0 New game to 3
-# Quit) and `option`.
+# Quit), `option` (the options page, 12 the settings), `setting_row` and `settings` (each
+# setting as name=value, comma-separated, as the settings file names them).
 
 # Put in front of the game (another user, a preloaded library), and more VAR=value settings.
 as=() game_env=()
@@ -25,7 +26,7 @@ start_game() {
             "${game_env[@]}" "${as[@]}" \
             "$program" "${@:2}" 2>&1)
     game_pid=$!
-    screen='' menu_item='' option='' line=''
+    screen='' menu_item='' option='' setting_row='' settings='' line=''
 }
 
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
@@ -50,6 +51,10 @@ next_line() {
         menu_item=${BASH_REMATCH[1]}
     elif [[ $line =~ ^[0-9]+\ option\ ([0-9]+)$ ]]; then
         option=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^[0-9]+\ setting-row\ ([0-9]+)$ ]]; then
+        setting_row=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^[0-9]+\ settings\ ([a-z_=,0-9-]+)$ ]]; then
+        settings=${BASH_REMATCH[1]}
     fi
 }
 

@@ -100,29 +100,43 @@ TEST_F(MenuTest, AnOpenScreenIgnoresTheSelectionAndEnter) {
     EXPECT_EQ(GameState.GameFlags & (BestScoreScreen | SubScreen), BestScoreScreen | SubScreen);
 }
 
-TEST_F(MenuTest, TheOptionStepsOnEveryTickWithinItsTwoValues) {
+TEST_F(MenuTest, TheOptionsPagesTurnOncePerPressWithinTheirThree) {
     GameState.GameFlags = MenuShown | OptionsScreen | SubScreen;
+    // Held over three ticks, as a normal tap is: one page, not one per tick.
+    OnKeyDown(KeyRightArrow);
+    for (int32_t tick = 0; tick < 3; ++tick) {
+        MenuFastDropTick();
+        EXPECT_EQ(OptionValue, 11) << "tick " << tick;
+    }
+    OnKeyUp(KeyRightArrow);
+    for (const int32_t expected : {12, 12}) {
+        OnKeyDown(KeyRightArrow);
+        MenuFastDropTick();
+        OnKeyUp(KeyRightArrow);
+        EXPECT_EQ(OptionValue, expected);
+    }
+
+    // Both pressed since the last tick: Left steps, then Right.
+    OnKeyDown(KeyLeftArrow);
     OnKeyDown(KeyRightArrow);
     MenuFastDropTick();
-    EXPECT_EQ(OptionValue, 11);
-    MenuFastDropTick();
-    EXPECT_EQ(OptionValue, 11);
-
-    OnKeyDown(KeyLeftArrow);
-    MenuFastDropTick();
-    EXPECT_EQ(OptionValue, 11) << "with both held, Right steps last";
+    EXPECT_EQ(OptionValue, 12);
     OnKeyUp(KeyRightArrow);
-    MenuFastDropTick();
-    EXPECT_EQ(OptionValue, 10);
-    MenuFastDropTick();
-    EXPECT_EQ(OptionValue, 10);
+    OnKeyUp(KeyLeftArrow);
+    for (const int32_t expected : {11, 10, 10}) {
+        OnKeyDown(KeyLeftArrow);
+        MenuFastDropTick();
+        OnKeyUp(KeyLeftArrow);
+        EXPECT_EQ(OptionValue, expected);
+    }
 }
 
 TEST_F(MenuTest, ChoosingOptionsStepsTheOptionOnTheSameTick) {
     MenuItemFlags[0] = 0;
     MenuItemFlags[2] = 1;
     SelectedMenuItem = 2;
-    GameState.InputFlags = EnterHeld | RightHeld;
+    OnKeyDown(KeyEnter);
+    OnKeyDown(KeyRightArrow);
     MenuFastDropTick();
     EXPECT_EQ(GameState.GameFlags, MenuShown | OptionsScreen | SubScreen);
     EXPECT_EQ(OptionValue, 11);

@@ -232,11 +232,11 @@ TEST_F(SoundCuesTest, TheMenuSoundsItsSelectionItsChoiceAndAClosedScreen) {
     MenuFastDropTick();
     OnKeyUp(KeyEnter);
     EXPECT_EQ(Heard(), Names{"menu_choose"});
-    OnKeyDown(KeyRightArrow);
-    for (int32_t tick = 0; tick < OptionMax - OptionMin + 2; ++tick) {
+    for (int32_t press = 0; press < OptionMax - OptionMin; ++press) {
+        OnKeyDown(KeyRightArrow);
         MenuFastDropTick();
+        OnKeyUp(KeyRightArrow);
     }
-    OnKeyUp(KeyRightArrow);
     EXPECT_EQ(Heard(), Names(size_t(OptionMax - OptionMin - 1), "menu_move"));
     OnKeyDown(KeyEscape);
     EXPECT_EQ(Heard(), Names{"menu_close"});

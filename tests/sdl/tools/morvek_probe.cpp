@@ -1,9 +1,9 @@
 // morvek-probe: the real game on the SDL backend, reporting on stdout what the end-to-end tests
 // and the benchmarks wait for: the messages the game receives, device resets, the first frame
 // presented, what each presented frame shows where it changed (the screen, the menu's selection,
-// the options screen's value), the fall times of a 50 ms timer, and the game's flags at the end.
-// With --pad FIFO it also plugs in, works and pulls out one of SDL's virtual gamepads as the
-// lines written to FIFO say (see VirtualPad below).
+// the options page, the settings page's row, the player's settings), the fall times of a 50 ms
+// timer, and the game's flags at the end. With --pad FIFO it also plugs in, works and pulls out
+// one of SDL's virtual gamepads as the lines written to FIFO say (see VirtualPad below).
 //
 // It runs what the game's own main runs (SDL, StartGame, the loop, FinishGame) and watches from
 // outside the game: the window-message and device callbacks are wrapped once registered, and
@@ -28,6 +28,7 @@
 #include "platform/timers.h"
 #include "rules/game_state.h"
 #include "rules/menu_state.h"
+#include "rules/settings_rows.h"
 #include "shell/entry.h"
 #include "shown_screen.h"
 
@@ -94,7 +95,7 @@ void JitterTick() {
 // Reports what the frame just presented shows, where it differs from the frame before.
 void ReportShownChanges() {
     static const char* shownScreen = nullptr;
-    static int32_t shownItem = -1, shownOption = -1;
+    static int32_t shownItem = -1, shownOption = -1, shownSettingRow = -1;
     const char* screen = ShownScreen(GameState.GameFlags);
     if (shownScreen == nullptr || std::strcmp(screen, shownScreen) != 0) {
         shownScreen = screen;
@@ -107,6 +108,20 @@ void ReportShownChanges() {
     if (OptionValue != shownOption) {
         shownOption = OptionValue;
         Report("option", shownOption);
+    }
+    if (SelectedSettingRow != shownSettingRow) {
+        shownSettingRow = SelectedSettingRow;
+        Report("setting-row", shownSettingRow);
+    }
+    static std::string shownSettings;
+    std::string settings;
+    for (const SettingRow& row : SettingRows) {
+        settings += (settings.empty() ? "" : ",") + std::string(row.storedName) + "=" +
+                    row.choices[static_cast<size_t>(CurrentChoice(row))].stored;
+    }
+    if (settings != shownSettings) {
+        shownSettings = settings;
+        Report("settings", settings.c_str());
     }
 }
 
