@@ -56,6 +56,7 @@ void ReadTexturesAhead() {
         }
     }
     paths.emplace_back(OverlayTextureFile);
+    paths.emplace_back(SettingsBackdropFile);
     PrefetchTextureFiles(std::move(paths));
 }
 
