@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/callbacks.h"
 #include "platform/clock.h"
@@ -13,7 +16,9 @@
 #include "platform/sim/sim_platform.h"
 #include "platform/timer_table.h"
 #include "render/frame_composition.h"
+#include "render/playfield_drawing.h"
 #include "render/screens.h"
+#include "rules/game_events.h"
 #include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
@@ -139,4 +144,20 @@ TEST_F(GameRunTest, GameMainRunsUntilTheWindowClosesAndTearsEverythingDown) {
     EXPECT_TRUE(sim::Framework().shutDown);
     EXPECT_EQ(sim::Framework().objectsLeftAtDestruction, 0);
     EXPECT_EQ(sim::Music().liveObjects, 0);
+}
+
+TEST_F(GameRunTest, TheGameOverMessageComparesWithTheRecordAsItStoodWhenTheGameEnded) {
+    StartWith();
+    std::ofstream(BestScoreFile) << "1500";
+    GameState.GameFlags = Started | GameOver;
+    GameState.Score = 2000;
+    ReportGameEvent(GameEventKind::GameEnded);
+    EXPECT_EQ(RecordWhenGameEnded, 1500);
+    // The game-over passes then keep the new record; the message still knows it beat 1500.
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(RunMainLoopIteration());
+    ::testing::internal::GetCapturedStderr();
+    std::ifstream record(BestScoreFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(record), {}), "2000");
+    EXPECT_EQ(RecordWhenGameEnded, 1500);
 }
