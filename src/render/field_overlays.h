@@ -1,62 +1,38 @@
-// What the field pass lays over the cubes to show what the game knows: an outline on the falling
-// piece, where it would land, a flash on cubes that start to clear, and the dimming of the final
-// field behind the game-over message. Flat untextured quads on the cubes' front plane, rebuilt
-// every game-view frame into a batch of their own.
+// What the field pass lays over the cubes to show what the game knows: the letters of the dark
+// cubes, an outline on the falling piece, where it would land, a flash on cubes that start to
+// clear, and the dimming of the final field behind the game-over message.
 #pragma once
 
 #include <cstdint>
 
-#include "render/vertex_batches.h"
+#include "render/overlay_batch.h"
 #include "rules/game_state.h"
 
-// A run of quads in the overlay batch: `count` quads from vertex `first`.
-struct OverlayRun {
-    int32_t first = 0;
-    int32_t count = 0;
-};
+class Device;
 
-// The falling piece's outline, where it would land, and the flash of the clearing cubes.
+// This frame's runs of the overlay batch.
 struct FieldOverlayRuns {
-    OverlayRun letterInk;   // a quad per cube too dark for dark letters, in the field batch's order
-    OverlayRun previewInk;  // the same for the preview batch's cubes, in its order
-    OverlayRun pieceOutline;
+    OverlayRun letterInk;      // the field's cubes, in the field batch's order
+    OverlayRun previewInk;     // the preview strip's cubes, in the preview batch's order
     OverlayRun landingShadow;  // only while PlayerSettings.LandingShadowShown
-    OverlayRun clearFlash;     // only in the first moments of a removal
-    OverlayRun dimming;        // one quad over the whole viewport, in clip space
+    OverlayRun pieceOutline;
+    OverlayRun clearFlash;  // only in the first moments of a removal
+    OverlayRun dimming;     // one quad over the whole viewport, in clip space
 };
-
-inline constexpr int32_t FieldOverlayCapacity = 4096;
-extern CubeVertex FieldOverlayVertices[FieldOverlayCapacity];
 extern FieldOverlayRuns FieldOverlays;
-// Made, filled, drawn and released within one game-view frame; null outside it.
-extern VertexBuffer* FieldOverlayBuffer;
 
 // How long the flash on cubes that start to clear lasts, fading out.
 inline constexpr uint32_t ClearFlashMs = 160;
 
-// Builds the overlay quads of this frame from the game state and the settings.
+// Builds the overlay batch of this frame from the game state and the settings, after the cube
+// batches.
 void BuildFieldOverlays();
-// The vertices the last build wrote: what the frame's buffer holds.
-int32_t FieldOverlayVertexCount();
 
-// Each draws its run from FieldOverlayBuffer with the field camera; nothing without the buffer.
-// The letters go over each cube with its own transform, the falling piece's only with
-// `withPiece`, as the cubes themselves are drawn.
-void DrawLetterInk(Device& device, bool withPiece);
+// Each draws its run from the overlay batch with the field camera; nothing without the buffer.
 void DrawPieceOverlays(Device& device);
-// Over a preview cube of `piece` just drawn, with its transform still set: its letter ink when it
-// takes one, the quad at `next` of the preview run, which moves on. The preview batch is bound
-// again afterwards.
-void DrawPreviewLetterInk(Device& device, const Piece& piece, int32_t& next);
 void DrawClearFlash(Device& device);
 // Darkens the whole viewport that is set.
 void DrawDimming(Device& device);
-
-// True for the piece colours on which dark letters cannot stand out enough (red and blue): their
-// cubes show their letters in white.
-bool TakesLightLetters(uint32_t argb);
-// An ordinary piece of such a colour: its cubes show their letters from the letter ink.
-bool PieceTakesInk(const Piece& piece);
 
 // Nothing built, no buffer held; part of ResetRenderToStart.
 void ResetFieldOverlaysToStart();

@@ -8,6 +8,7 @@
 #include "render/cube_drawing.h"
 #include "render/field_frame.h"
 #include "render/field_overlays.h"
+#include "render/letter_ink.h"
 #include "render/screen_text.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
@@ -46,12 +47,6 @@ void DrawBackgroundQuad(Device& device) {
     device.DrawTriangleStrip(FieldBackgroundVertex, 2);
 }
 
-bool IsClearing(uint32_t flags, int32_t row, int32_t column) {
-    const PlayfieldPlanes& field = GameState.Playfield;
-    if ((flags & CellsClearing) != 0 && field.CellMark[row][column] != 0) return true;
-    return (flags & RowsClearing) != 0 && field.RowFull[row] != 0;
-}
-
 // The falling piece's cube in frame cell (r, c): a drill's spins, a colour bomb's pulses.
 void DrawFallingPieceCube(Device& device, BatchWalk& walk, int32_t r, int32_t c) {
     const ScreenLayoutMetrics& l = ScreenLayout;
@@ -71,7 +66,7 @@ void DrawFallingPieceCube(Device& device, BatchWalk& walk, int32_t r, int32_t c)
 void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row, int32_t column) {
     const ScreenLayoutMetrics& l = ScreenLayout;
     SetFieldCamera(device);
-    if (IsClearing(flags, row, column)) {
+    if (CellIsClearing(flags, row, column)) {
         SetClearingCellTransform(device,
                                  FieldFrameWidth() - l.CellWidth * static_cast<float>(column));
     }
@@ -102,6 +97,13 @@ void DrawCubes(Device& device, uint32_t flags, bool withPiece) {
 
 std::optional<int32_t> RecordWhenGameEnded;
 
+bool CellIsClearing(uint32_t flags, int32_t row, int32_t column) {
+    const PlayfieldPlanes& field = GameState.Playfield;
+    if (field.Occupied[row][column] == 0) return false;
+    if ((flags & CellsClearing) != 0 && field.CellMark[row][column] != 0) return true;
+    return (flags & RowsClearing) != 0 && field.RowFull[row] != 0;
+}
+
 void DrawPlayfield(Device& device) {
     const uint32_t flags = GameState.GameFlags;
     // Without this frame's batch (its buffer could not be made) only a message can be shown.
@@ -114,7 +116,7 @@ void DrawPlayfield(Device& device) {
     // The final field stays in sight, dimmed, behind the game-over message.
     if (haveBatch && (flags & GameOver) != 0) {
         DrawCubes(device, flags, false);
-        DrawLetterInk(device, false);
+        DrawFieldLetterInk(device, FieldOverlays.letterInk, false);
         DrawClearFlash(device);
         DrawDimming(device);
     }
@@ -124,7 +126,7 @@ void DrawPlayfield(Device& device) {
     }
     if (!haveBatch) return;
     DrawCubes(device, flags, true);
-    DrawLetterInk(device, true);
+    DrawFieldLetterInk(device, FieldOverlays.letterInk, true);
     DrawClearFlash(device);
     DrawPieceOverlays(device);
     DrawClearPoints();

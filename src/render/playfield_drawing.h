@@ -15,6 +15,10 @@ extern std::optional<int32_t> RecordWhenGameEnded;
 // Draws from this frame's field batch, with the field viewport set and the depth cleared.
 void DrawPlayfield(Device& device);
 
+// True for an occupied cell that turns away this frame: marked while squares clear, or in a
+// flagged row while rows clear.
+bool CellIsClearing(uint32_t flags, int32_t row, int32_t column);
+
 // World identity, and the view and projection of the swaying field camera.
 void SetFieldCamera(Device& device);
 Matrix FieldViewMatrix();

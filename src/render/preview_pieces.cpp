@@ -9,6 +9,7 @@
 #include "render/cube_drawing.h"
 #include "render/field_overlays.h"
 #include "render/frame_viewports.h"
+#include "render/letter_ink.h"
 #include "render/vertex_batches.h"
 #include "rules/game_state.h"
 #include "view/screen_layout.h"

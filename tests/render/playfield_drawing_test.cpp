@@ -7,6 +7,7 @@
 
 #include "render/cube_draws.h"
 #include "render/field_overlays.h"
+#include "render/letter_ink.h"
 #include "render/render_fixture.h"
 #include "rules/game_timers.h"
 #include "rules/player_settings.h"
