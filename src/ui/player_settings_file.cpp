@@ -13,11 +13,31 @@ namespace {
 
 // A few line numbers say where to look; a file of garbage would list hundreds.
 constexpr size_t LinesNamed = 5;
+// As much of a name or value as a message quotes.
+constexpr size_t QuotedLength = 40;
 
 std::string WriteProblemSaid;
 
 void Say(const std::string& path, const std::string& problem) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+}
+
+// `text` as a message quotes it: what the file holds may be anything, and the terminal must not
+// take a control byte from it, so every byte outside printable ASCII is shown as \xHH, and a
+// long text is cut.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (size_t i = 0; i < text.size() && i < QuotedLength; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            quoted += static_cast<char>(byte);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            quoted += hex;
+        }
+    }
+    return quoted + (text.size() > QuotedLength ? "...\"" : "\"");
 }
 
 const SettingRow* RowNamed(const std::string& name) {
@@ -73,15 +93,14 @@ void TakeSettings(const std::string& path, const SettingsText& read) {
         const std::string where = " on line " + std::to_string(setting.line);
         const SettingRow* row = RowNamed(setting.name);
         if (row == nullptr) {
-            Say(path, "unknown setting \"" + setting.name + "\"" + where + "; left out");
+            Say(path, "unknown setting " + Quoted(setting.name) + where + "; left out");
             continue;
         }
         named[row - SettingRows] = true;
         const SettingChoice* choice = ChoiceStored(*row, setting.value);
         if (choice == nullptr) {
-            Say(path, "\"" + setting.name + " = " + setting.value + "\"" + where +
-                          " is not one of " + StoredChoices(*row) + "; " + StoredValueNow(*row) +
-                          " is used");
+            Say(path, setting.name + " = " + Quoted(setting.value) + where + " is not one of " +
+                          StoredChoices(*row) + "; " + StoredValueNow(*row) + " is used");
             continue;
         }
         row->write(choice->value);

@@ -116,10 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "music_volume = 33\neffects_volume = 50\nkey_repeat_delay = 0\n"
                  "screen = window\nframe_rate = yes\nlanding_shadow = shown\n",
                  {.EffectsVolumePercent = 50, .FullScreen = false, .LandingShadowShown = true},
-                 {"\"music_volume = 33\" on line 1 is not one of 0, 25, 50, 75, 100; 100 is used",
-                  "\"key_repeat_delay = 0\" on line 3 is not one of classic, 100, 150, 200; 150 "
+                 {"music_volume = \"33\" on line 1 is not one of 0, 25, 50, 75, 100; 100 is used",
+                  "key_repeat_delay = \"0\" on line 3 is not one of classic, 100, 150, 200; 150 "
                   "is used",
-                  "\"frame_rate = yes\" on line 5 is not one of shown, hidden; shown is used"}},
+                  "frame_rate = \"yes\" on line 5 is not one of shown, hidden; shown is used"}},
+        LoadCase{"ControlBytesAndLengthQuoted",
+                 nullptr,
+                 "\x1b[2J\xc3\xa9 = 1\nscreen = \x07window\n"
+                 "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz = 1\n",
+                 {},
+                 {"unknown setting \"\\x1b[2J\\xc3\\xa9\" on line 1; left out",
+                  "screen = \"\\x07window\" on line 2 is not one of full-screen, window; "
+                  "full-screen is used",
+                  "unknown setting \"abcdefghijklmnopqrstuvwxyzabcdefghijklmn...\" on line 3; "
+                  "left out",
+                  "no music_volume, effects_volume, key_repeat_delay, frame_rate, landing_shadow; "
+                  "their defaults are used"}},
         LoadCase{"Fifo",
                  [](const PlayerSettingsTest& test) {
                      fs::create_directories(test.SettingsFile().parent_path());
