@@ -9,13 +9,14 @@ SoundEffectPlayer* EffectPlayer = nullptr;
 SoundSample* EffectSamples[SoundEffectCount] = {};
 
 void StartSoundEffects() {
+    // A second start replaces what the first made.
+    ReleaseSoundEffects();
     EffectPlayer = CreateSoundEffectPlayer();
     if (EffectPlayer == nullptr) {
         return;
     }
     EffectPlayer->InitAudio();
     for (int32_t effect = 0; effect < SoundEffectCount; ++effect) {
-        ReleaseObject(EffectSamples[effect]);
         // The player names a file it refuses, and why.
         const std::string path = std::string(SoundEffectFolder) + SoundEffectFiles[effect];
         EffectSamples[effect] = EffectPlayer->LoadSample(path.c_str());

@@ -43,6 +43,8 @@ Names Heard() {
 class SoundCuesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The cases of a table start afresh, from what the last one left.
+        ReleaseSoundEffects();
         StartRulesFromScratch();
         sim::ResetEffects();
         WriteGameFiles(folder_.Path(), {}, "0");
