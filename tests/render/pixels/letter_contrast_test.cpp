@@ -44,10 +44,17 @@ double Contrast(double a, double b) {
 
 class LetterContrast : public ::testing::Test {
   protected:
-    void SetUp() override {
+    // One off-screen device for the whole run, as the GL device's own tests keep theirs: the
+    // driver keeps some memory of every context it made.
+    static void SetUpTestSuite() {
+        if (offscreen_ != nullptr) return;
         std::string error;
         offscreen_ = CreateOffscreenGl(ScreenWidth, ScreenHeight, error);
         ASSERT_NE(offscreen_, nullptr) << error;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(offscreen_, nullptr);
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(MORVEK_GAME_DIR);
         sim::Reset();
@@ -69,7 +76,6 @@ class LetterContrast : public ::testing::Test {
     void TearDown() override {
         ReleaseDeviceResources();
         recorder_.reset();
-        DestroyOffscreenGl(offscreen_);
         std::filesystem::current_path(previous_);
     }
 
@@ -134,12 +140,14 @@ class LetterContrast : public ::testing::Test {
     }
 
   private:
-    OffscreenGl* offscreen_ = nullptr;
+    static OffscreenGl* offscreen_;
     std::unique_ptr<RecordingDevice> recorder_;
     std::vector<uint8_t> picture_;
     size_t width_ = 0;
     std::filesystem::path previous_;
 };
+
+OffscreenGl* LetterContrast::offscreen_ = nullptr;
 
 }  // namespace
 
