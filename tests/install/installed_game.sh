@@ -76,7 +76,7 @@ case_metadata() {
             fail "docs/$name is not a $width x $height PNG, as the metainfo says"
         shown=$((shown + 1))
     done < <(sed -n "s|$image|\\1 \\2 \\3|p" "$metainfo")
-    ((shown == 4)) || fail "the metainfo shows $shown of the four pictures in docs/"
+    ((shown == 5)) || fail "the metainfo shows $shown of the five pictures in docs/"
 
     local icon size
     icon=$(sed -n 's/^Icon=//p' "$desktop")
