@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,16 @@ TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
     ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
     // The loader opens the game's files relative to the working directory.
     ASSERT_EQ(chdir(MORVEK_GAME_DIR), 0);
-    for (const auto& screen : screens) {
+    // Kept for the whole run, as the GL tests keep theirs: the driver does not give back all it
+    // took for a context that is destroyed, and the leak checker would report it.
+    static OffscreenGl* offscreens[std::size(screens)] = {};
+    for (size_t i = 0; i < std::size(screens); ++i) {
+        const auto& screen = screens[i];
         std::string error;
-        OffscreenGl* offscreen = CreateOffscreenGl(screen.width, screen.height, error);
+        if (offscreens[i] == nullptr) {
+            offscreens[i] = CreateOffscreenGl(screen.width, screen.height, error);
+        }
+        OffscreenGl* offscreen = offscreens[i];
         ASSERT_NE(offscreen, nullptr) << error;
         Device& device = OffscreenDevice(*offscreen);
         sim::Reset();
@@ -102,7 +110,6 @@ TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
 
         OnDeviceLost();
         OnDeviceDestroyed();
-        DestroyOffscreenGl(offscreen);
     }
     ASSERT_EQ(chdir(folder), 0);
 }
