@@ -136,7 +136,7 @@ case_gamepad() {
     exec {pad}>"$work/pad"
     await_state '[[ $screen == menu ]]' 60
     echo attach >&"$pad"
-    await_report 'pad attach'
+    await_report 'pad-opened'
     pad_press 'button down' 1 '((menu_item == 1))'
     pad_press 'button south' 1 '[[ $screen == best-score ]]'
     pad_press 'button east' 1 '[[ $screen == menu ]]'

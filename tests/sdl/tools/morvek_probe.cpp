@@ -33,6 +33,7 @@
 #include "shown_screen.h"
 
 extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
+extern "C" SDL_GameController* __real_SDL_GameControllerOpen(int deviceIndex);
 
 namespace {
 
@@ -128,7 +129,7 @@ void ReportShownChanges() {
 // A gamepad that the tests plug in while the game runs, driven by lines read between passes of
 // the main loop: "attach", "detach", "button NAME 1|0" (NAME: south, east, start, up, down,
 // left, right) and "axis x|y VALUE" (the left stick). Each line is reported as done with
-// "pad LINE" once SDL has it.
+// "pad LINE" once SDL has queued its events.
 class VirtualPad {
   public:
     explicit VirtualPad(const char* fifo) : fd_(open(fifo, O_RDONLY | O_NONBLOCK)) {
@@ -176,6 +177,9 @@ class VirtualPad {
             const int axis = name == "x" ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY;
             SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
         }
+        // Turn the new state into events now: a release and a press set before SDL next reads
+        // the pad would cancel out and never reach the game.
+        SDL_JoystickUpdate();
     }
 
     static int ButtonNamed(const std::string& name) {
@@ -203,6 +207,16 @@ extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
         Report("first-frame");
     }
     ReportShownChanges();
+}
+
+// A pad's input reaches the game only once the game has opened it: a test waits for this line
+// before it presses anything.
+extern "C" SDL_GameController* __wrap_SDL_GameControllerOpen(int deviceIndex) {
+    SDL_GameController* controller = __real_SDL_GameControllerOpen(deviceIndex);
+    if (controller != nullptr) {
+        Report("pad-opened");
+    }
+    return controller;
 }
 
 int main(int argc, char** argv) {
