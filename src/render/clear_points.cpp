@@ -51,8 +51,12 @@ uint32_t AlphaAt(float age) {
 }  // namespace
 
 void NoteClearPoints(const GameEvent& event) {
-    if (!GivesPoints(event.kind) || event.points <= 0) return;
-    if ((GameState.GameFlags & MenuShown) != 0 || event.area.top > event.area.bottom) return;
+    if (!GivesPoints(event.kind) || event.points <= 0) {
+        return;
+    }
+    if ((GameState.GameFlags & MenuShown) != 0 || event.area.top > event.area.bottom) {
+        return;
+    }
     const ScreenLayoutMetrics& l = ScreenLayout;
     // Columns grow toward smaller x, rows toward smaller y, as the field batch builds them.
     const float middleColumn = static_cast<float>(event.area.left + event.area.right + 1) / 2.0f;
@@ -63,17 +67,23 @@ void NoteClearPoints(const GameEvent& event) {
 }
 
 void DrawClearPoints() {
-    if (ArialFont == nullptr) return;
+    if (ArialFont == nullptr) {
+        return;
+    }
     const uint32_t now = Milliseconds();
     const Viewport viewport = FieldViewport();
     const Matrix camera = MatrixMultiply(FieldViewMatrix(), FieldProjectionMatrix());
     for (const ShownPoints& shown : Shown) {
-        if (!InSight(shown, now)) continue;
+        if (!InSight(shown, now)) {
+            continue;
+        }
         const float age = static_cast<float>(now - shown.shownAt) / ClearPointsShownMs;
         const glm::vec3 point{shown.x, shown.y + ScreenLayout.CellHeight * RiseInCells * age,
                               ScreenLayout.CellWidth};
         const glm::vec4 clip = TransformPoint(point, camera);
-        if (clip.w <= 0.0f) continue;
+        if (clip.w <= 0.0f) {
+            continue;
+        }
         const float screenX = static_cast<float>(viewport.x) +
                               (clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.width);
         const float screenY = static_cast<float>(viewport.y) +

@@ -48,12 +48,20 @@ void AppendOutline(const Piece& piece, int32_t row, int32_t column, float widthO
         const bool top = !ShapeHas(piece, r - 1, c), bottom = !ShapeHas(piece, r + 1, c);
         // Column c - 1 stands at the larger x, which the camera shows at the left.
         const bool left = !ShapeHas(piece, r, c - 1), right = !ShapeHas(piece, r, c + 1);
-        if (top) AppendOverlayQuad(face.x0, face.y1 - width, face.x1, face.y1, z, colour);
-        if (bottom) AppendOverlayQuad(face.x0, face.y0, face.x1, face.y0 + width, z, colour);
+        if (top) {
+            AppendOverlayQuad(face.x0, face.y1 - width, face.x1, face.y1, z, colour);
+        }
+        if (bottom) {
+            AppendOverlayQuad(face.x0, face.y0, face.x1, face.y0 + width, z, colour);
+        }
         const float sideTop = top ? face.y1 - width : face.y1;
         const float sideBottom = bottom ? face.y0 + width : face.y0;
-        if (left) AppendOverlayQuad(face.x1 - width, sideBottom, face.x1, sideTop, z, colour);
-        if (right) AppendOverlayQuad(face.x0, sideBottom, face.x0 + width, sideTop, z, colour);
+        if (left) {
+            AppendOverlayQuad(face.x1 - width, sideBottom, face.x1, sideTop, z, colour);
+        }
+        if (right) {
+            AppendOverlayQuad(face.x0, sideBottom, face.x0 + width, sideTop, z, colour);
+        }
     });
 }
 
@@ -64,7 +72,9 @@ bool PieceShows(uint32_t flags) {
 void AppendLandingShadow() {
     const Piece& piece = GameState.CurrentPiece;
     const int32_t fall = RowsToLanding(piece);
-    if (fall == 0) return;
+    if (fall == 0) {
+        return;
+    }
     const float z = OverlayPlane();
     ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
         const CellFace face = FaceOfCell(piece.Row + fall + r, piece.Column + c);
@@ -76,15 +86,21 @@ void AppendLandingShadow() {
 }
 
 void AppendClearFlash(uint32_t flags) {
-    if ((flags & (CellsClearing | RowsClearing)) == 0) return;
+    if ((flags & (CellsClearing | RowsClearing)) == 0) {
+        return;
+    }
     const uint32_t elapsed = Milliseconds() - GameState.EffectStartTime;
-    if (elapsed >= ClearFlashMs) return;
+    if (elapsed >= ClearFlashMs) {
+        return;
+    }
     const float strength = FlashPeakAlpha * (1.0f - static_cast<float>(elapsed) / ClearFlashMs);
     const uint32_t colour = WithAlpha(0xFFFFFFFFu, static_cast<uint32_t>(strength * 255.0f));
     const float z = OverlayPlane();
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (!CellIsClearing(flags, row, column)) continue;
+            if (!CellIsClearing(flags, row, column)) {
+                continue;
+            }
             const CellFace face = FaceOfCell(row, column);
             AppendOverlayQuad(face.x0, face.y0, face.x1, face.y1, z, colour);
         }
@@ -94,7 +110,9 @@ void AppendClearFlash(uint32_t flags) {
 }  // namespace
 
 int32_t RowsToLanding(const Piece& piece) {
-    if (!MovesLikeOrdinaryPiece(piece.PieceKind)) return 0;
+    if (!MovesLikeOrdinaryPiece(piece.PieceKind)) {
+        return 0;
+    }
     const auto fits = [&](int32_t fall) {
         bool free = true;
         ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
@@ -104,7 +122,9 @@ int32_t RowsToLanding(const Piece& piece) {
         return free;
     };
     int32_t fall = 0;
-    while (fall < FieldRows && fits(fall + 1)) ++fall;
+    while (fall < FieldRows && fits(fall + 1)) {
+        ++fall;
+    }
     return fall;
 }
 
@@ -116,13 +136,19 @@ void BuildFieldOverlays() {
     FieldOverlays.letterInk = AppendFieldLetterInk();
     FieldOverlays.previewInk = AppendPreviewLetterInk();
     FieldOverlays.landingShadow = AppendOverlayRun([&] {
-        if (pieceShows && PlayerSettings.LandingShadowShown) AppendLandingShadow();
+        if (pieceShows && PlayerSettings.LandingShadowShown) {
+            AppendLandingShadow();
+        }
     });
     FieldOverlays.pieceOutline = AppendOverlayRun([&] {
-        if (pieceShows) AppendOutline(piece, piece.Row, piece.Column, OutlineWidth, OutlineColour);
+        if (pieceShows) {
+            AppendOutline(piece, piece.Row, piece.Column, OutlineWidth, OutlineColour);
+        }
     });
     FieldOverlays.clearFlash = AppendOverlayRun([&] {
-        if ((flags & Paused) == 0) AppendClearFlash(flags);
+        if ((flags & Paused) == 0) {
+            AppendClearFlash(flags);
+        }
     });
     FieldOverlays.dimming =
         AppendOverlayRun([] { AppendOverlayQuad(-1.0f, -1.0f, 1.0f, 1.0f, 0.0f, DimmingColour); });
@@ -134,7 +160,9 @@ void ResetFieldOverlaysToStart() {
 }
 
 void DrawPieceOverlays(Device& device) {
-    if (!BindOverlayBatch(device)) return;
+    if (!BindOverlayBatch(device)) {
+        return;
+    }
     SetFieldCamera(device);
     device.SetTexture(nullptr);
     DrawOverlayRun(device, FieldOverlays.landingShadow);
@@ -142,7 +170,9 @@ void DrawPieceOverlays(Device& device) {
 }
 
 void DrawClearFlash(Device& device) {
-    if (FieldOverlays.clearFlash.count == 0 || !BindOverlayBatch(device)) return;
+    if (FieldOverlays.clearFlash.count == 0 || !BindOverlayBatch(device)) {
+        return;
+    }
     SetFieldCamera(device);
     // The flash turns away with its cubes: in a field at least a cell wide they all turn alike.
     SetClearingCellTransform(device, FieldFrameWidth());
@@ -151,7 +181,9 @@ void DrawClearFlash(Device& device) {
 }
 
 void DrawDimming(Device& device) {
-    if (!BindOverlayBatch(device)) return;
+    if (!BindOverlayBatch(device)) {
+        return;
+    }
     // Its corners are already in clip space, at the near plane.
     device.SetTransform(TransformKind::World, MatrixIdentity());
     device.SetTransform(TransformKind::View, MatrixIdentity());

@@ -76,7 +76,9 @@ OverlayRun AppendPreviewLetterInk() {
             ForEachCubeOf(piece, [&](int32_t r, int32_t c) {
                 const CubeVertex* face = &PreviewCubeVertices[box * VerticesPerBox];
                 ++box;
-                if (!PieceTakesInk(piece)) return;
+                if (!PieceTakesInk(piece)) {
+                    return;
+                }
                 AppendOverlayQuad(face[1].x, face[2].y, face[0].x, face[0].y, face[0].z + nearer,
                                   0xFFFFFFFFu, InkOfLetter(piece.Letters[r][c]));
             });
@@ -86,23 +88,31 @@ OverlayRun AppendPreviewLetterInk() {
 
 void DrawFieldLetterInk(Device& device, const OverlayRun& run, bool withPiece) {
     // Untextured, the quads would cover the letters they are there to show.
-    if (run.count == 0 || LetterInkTexture == nullptr || !BindOverlayBatch(device)) return;
+    if (run.count == 0 || LetterInkTexture == nullptr || !BindOverlayBatch(device)) {
+        return;
+    }
     const uint32_t flags = GameState.GameFlags;
     const Piece& piece = GameState.CurrentPiece;
     device.SetTexture(LetterInkTexture);
     int32_t next = run.first;
     const auto drawNext = [&](bool shown) {
-        if (shown) device.DrawTriangleStrip(static_cast<uint32_t>(next), 2);
+        if (shown) {
+            device.DrawTriangleStrip(static_cast<uint32_t>(next), 2);
+        }
         next += VerticesPerFace;
     };
     ForEachFieldBox(
         [&](int32_t, int32_t) {
-            if (!PieceTakesInk(piece)) return;
+            if (!PieceTakesInk(piece)) {
+                return;
+            }
             SetFieldCamera(device);
             drawNext(withPiece);
         },
         [&](int32_t row, int32_t column) {
-            if (!CellTakesInk(row, column)) return;
+            if (!CellTakesInk(row, column)) {
+                return;
+            }
             SetFieldCamera(device);
             if (CellIsClearing(flags, row, column)) {
                 SetClearingCellTransform(
@@ -114,10 +124,14 @@ void DrawFieldLetterInk(Device& device, const OverlayRun& run, bool withPiece) {
 }
 
 void DrawPreviewLetterInk(Device& device, const Piece& piece, int32_t& next) {
-    if (!PieceTakesInk(piece)) return;
+    if (!PieceTakesInk(piece)) {
+        return;
+    }
     const int32_t quad = next;
     next += VerticesPerFace;
-    if (LetterInkTexture == nullptr || !BindOverlayBatch(device)) return;
+    if (LetterInkTexture == nullptr || !BindOverlayBatch(device)) {
+        return;
+    }
     device.SetTexture(LetterInkTexture);
     device.DrawTriangleStrip(static_cast<uint32_t>(quad), 2);
     device.SetStreamSource(PreviewCubeBuffer, 0, CubeVertexStride);

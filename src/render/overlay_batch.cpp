@@ -49,7 +49,9 @@ int32_t FieldOverlayVertexCount() {
 }
 
 bool BindOverlayBatch(Device& device) {
-    if (FieldOverlayBuffer == nullptr) return false;
+    if (FieldOverlayBuffer == nullptr) {
+        return false;
+    }
     device.SetStreamSource(FieldOverlayBuffer, 0, CubeVertexStride);
     device.SetVertexFormat(VertexFormat::Cube);
     return true;

@@ -30,8 +30,9 @@ bool SetNewBestScore() {
 
 // The message of this state, or null while the game runs.
 const char* FieldMessage(uint32_t flags) {
-    if ((flags & GameOver) != 0)
+    if ((flags & GameOver) != 0) {
         return SetNewBestScore() ? NewBestGameOverMessage : GameOverMessage;
+    }
     if ((flags & Started) == 0) return StartPrompt;
     if ((flags & Paused) != 0) return (flags & EscPrompt) != 0 ? LeavePrompt : PausedMessage;
     return nullptr;
@@ -99,8 +100,12 @@ std::optional<int32_t> RecordWhenGameEnded;
 
 bool CellIsClearing(uint32_t flags, int32_t row, int32_t column) {
     const PlayfieldPlanes& field = GameState.Playfield;
-    if (field.Occupied[row][column] == 0) return false;
-    if ((flags & CellsClearing) != 0 && field.CellMark[row][column] != 0) return true;
+    if (field.Occupied[row][column] == 0) {
+        return false;
+    }
+    if ((flags & CellsClearing) != 0 && field.CellMark[row][column] != 0) {
+        return true;
+    }
     return (flags & RowsClearing) != 0 && field.RowFull[row] != 0;
 }
 

@@ -37,7 +37,9 @@ void OnGameEvent(const GameEvent& event) {
     SoundGameEvent(event);
     // Before the game-over passes update the record, so the game-over message can tell whether
     // this game beat it.
-    if (event.kind == GameEventKind::GameEnded) RecordWhenGameEnded = RecordToBeat();
+    if (event.kind == GameEventKind::GameEnded) {
+        RecordWhenGameEnded = RecordToBeat();
+    }
 }
 
 void Start(std::optional<uint32_t> seed) {

@@ -14,9 +14,13 @@ class ClearPoints : public RenderTest {
         const auto texts = CommandsOf<TextCommand>(Log());
         std::vector<const TextCommand*> gold;
         for (size_t i = 0; i < texts.size(); ++i) {
-            if ((texts[i]->argb & 0xFFFFFFu) != 0xFFC24Au) continue;
+            if ((texts[i]->argb & 0xFFFFFFu) != 0xFFC24Au) {
+                continue;
+            }
             EXPECT_GE(i, 1u);
-            if (i == 0) continue;
+            if (i == 0) {
+                continue;
+            }
             const TextCommand& shadow = *texts[i - 1];
             EXPECT_EQ(shadow.text, texts[i]->text);
             EXPECT_EQ(shadow.argb & 0xFFFFFFu, 0u);

@@ -412,7 +412,9 @@ TEST_F(Overlays, RowsToLandingStopsAtTheFirstCubeOrTheFloor) {
     };
     for (const auto& c : cases) {
         GameState.Playfield = {};
-        if (c.blockBelow) Occupy(10, 4, 0);
+        if (c.blockBelow) {
+            Occupy(10, 4, 0);
+        }
         Piece piece = PieceOf({{0, 1}}, c.kind);
         piece.Row = c.row;
         piece.Column = 3;
@@ -446,7 +448,9 @@ TEST_F(Overlays, ClearingCubesFlashBrieflyAndTurnWithTheirFlash) {
         SCOPED_TRACE(testing::Message() << "at " << c.clock << ", flags 0x" << std::hex << c.flags);
         const auto quads = Quads();
         ASSERT_EQ(quads.size(), c.quads);
-        if (c.quads == 0) continue;
+        if (c.quads == 0) {
+            continue;
+        }
         EXPECT_EQ(quads[0].Right(), 1024.0f - 32.0f * 4);
         EXPECT_EQ(quads[0].Top(), 768.0f - 32.0f * 10);
         EXPECT_NEAR(static_cast<double>(quads[0].corners[0].colour >> 24), c.alpha, 1.0);

@@ -47,7 +47,9 @@ class LetterContrast : public ::testing::Test {
     // One off-screen device for the whole run, as the GL device's own tests keep theirs: the
     // driver keeps some memory of every context it made.
     static void SetUpTestSuite() {
-        if (offscreen_ != nullptr) return;
+        if (offscreen_ != nullptr) {
+            return;
+        }
         std::string error;
         offscreen_ = CreateOffscreenGl(ScreenWidth, ScreenHeight, error);
         ASSERT_NE(offscreen_, nullptr) << error;
