@@ -5,6 +5,21 @@
 
 #include "platform/device.h"
 
+namespace {
+
+// Each effect is found at its own index of the table.
+constexpr bool EveryFileRowInItsPlace() {
+    for (int32_t index = 0; index < SoundEffectCount; ++index) {
+        if (static_cast<int32_t>(SoundEffectFiles[index].effect) != index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryFileRowInItsPlace());
+
+}  // namespace
+
 SoundEffectPlayer* EffectPlayer = nullptr;
 SoundSample* EffectSamples[SoundEffectCount] = {};
 
@@ -18,7 +33,7 @@ void StartSoundEffects() {
     EffectPlayer->InitAudio();
     for (int32_t effect = 0; effect < SoundEffectCount; ++effect) {
         // The player names a file it refuses, and why.
-        const std::string path = std::string(SoundEffectFolder) + SoundEffectFiles[effect];
+        const std::string path = std::string(SoundEffectFolder) + SoundEffectFiles[effect].name;
         EffectSamples[effect] = EffectPlayer->LoadSample(path.c_str());
     }
 }

@@ -28,15 +28,36 @@ enum class SoundEffect : int32_t {
     ScreenClosed,
 };
 inline constexpr int32_t SoundEffectCount = 20;
+static_assert(static_cast<int32_t>(SoundEffect::ScreenClosed) + 1 == SoundEffectCount);
 
 // The folder of the effects, relative to the working directory (a backslash separates folders,
-// as in every game file name), and each effect's file in it, by SoundEffect.
+// as in every game file name), and each effect's file in it, one row per effect in its order.
 inline constexpr const char* SoundEffectFolder = "Sounds\\";
-inline constexpr const char* SoundEffectFiles[SoundEffectCount] = {
-    "move.wav",         "turn.wav",     "land.wav",      "fast_drop.wav",    "rows_1.wav",
-    "rows_2.wav",       "rows_3.wav",   "rows_4.wav",    "square_small.wav", "square_medium.wav",
-    "square_large.wav", "drill.wav",    "paint.wav",     "colour_bomb.wav",  "level_up.wav",
-    "game_over.wav",    "new_best.wav", "menu_move.wav", "menu_choose.wav",  "menu_close.wav",
+struct SoundEffectFile {
+    SoundEffect effect;
+    const char* name;
+};
+inline constexpr SoundEffectFile SoundEffectFiles[SoundEffectCount] = {
+    {SoundEffect::PieceMoved, "move.wav"},
+    {SoundEffect::PieceTurned, "turn.wav"},
+    {SoundEffect::PieceLanded, "land.wav"},
+    {SoundEffect::FastDropStarted, "fast_drop.wav"},
+    {SoundEffect::OneRowFull, "rows_1.wav"},
+    {SoundEffect::TwoRowsFull, "rows_2.wav"},
+    {SoundEffect::ThreeRowsFull, "rows_3.wav"},
+    {SoundEffect::FourRowsFull, "rows_4.wav"},
+    {SoundEffect::SmallSquare, "square_small.wav"},
+    {SoundEffect::MediumSquare, "square_medium.wav"},
+    {SoundEffect::LargeSquare, "square_large.wav"},
+    {SoundEffect::DrillBored, "drill.wav"},
+    {SoundEffect::PaintLanded, "paint.wav"},
+    {SoundEffect::ColourBombBurst, "colour_bomb.wav"},
+    {SoundEffect::LevelRose, "level_up.wav"},
+    {SoundEffect::GameEnded, "game_over.wav"},
+    {SoundEffect::NewBestScore, "new_best.wav"},
+    {SoundEffect::MenuSelectionMoved, "menu_move.wav"},
+    {SoundEffect::MenuItemChosen, "menu_choose.wav"},
+    {SoundEffect::ScreenClosed, "menu_close.wav"},
 };
 
 // The player and the loaded effects, by SoundEffect; null until made, or when an effect could not

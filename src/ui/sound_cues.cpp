@@ -6,7 +6,6 @@
 
 #include "rules/game_events.h"
 #include "rules/game_state.h"
-#include "rules/game_timers.h"
 #include "rules/movement.h"
 #include "rules/player_settings.h"
 #include "store/best_score.h"

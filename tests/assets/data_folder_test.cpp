@@ -77,8 +77,8 @@ std::set<std::string> GameDataFiles() {
     std::string music = MusicFile;
     std::replace(music.begin(), music.end(), '\\', '/');
     files.insert(music);
-    for (const char* effect : SoundEffectFiles) {
-        std::string path = std::string(SoundEffectFolder) + effect;
+    for (const SoundEffectFile& effect : SoundEffectFiles) {
+        std::string path = std::string(SoundEffectFolder) + effect.name;
         std::replace(path.begin(), path.end(), '\\', '/');
         files.insert(path);
     }

@@ -32,7 +32,7 @@ SoundEffect Effect(int32_t index) {
 TEST(EffectSounds, EachIsShortAndAtMostTheLoudestPeakWithNoClickAtItsEnds) {
     for (int32_t index = 0; index < SoundEffectCount; ++index) {
         const std::vector<float> samples = SynthesiseEffect(Effect(index));
-        SCOPED_TRACE(SoundEffectFiles[index]);
+        SCOPED_TRACE(SoundEffectFiles[index].name);
         EXPECT_GT(Peak(samples), 0.03f);
         EXPECT_LE(Peak(samples), LoudestEffectPeak + 1e-6f);
         EXPECT_GE(Seconds(samples), 0.02f);
@@ -61,7 +61,7 @@ TEST(EffectSounds, MoreFullRowsSoundLonger) {
 TEST(EffectSounds, EveryOneIsAWaveFileTheGameReads) {
     for (int32_t index = 0; index < SoundEffectCount; ++index) {
         const std::vector<uint8_t> file = EncodeWave(SynthesiseEffect(Effect(index)));
-        EXPECT_EQ(FindWaveFileFault(file), WaveFileFault::None) << SoundEffectFiles[index];
+        EXPECT_EQ(FindWaveFileFault(file), WaveFileFault::None) << SoundEffectFiles[index].name;
     }
 }
 

@@ -66,8 +66,8 @@ uint8_t PictureRedOf(const Texture* texture) {
 
 std::vector<std::string> SoundEffectsInLoadOrder() {
     std::vector<std::string> files;
-    for (const char* file : SoundEffectFiles) {
-        std::string path = std::string(SoundEffectFolder) + file;
+    for (const SoundEffectFile& file : SoundEffectFiles) {
+        std::string path = std::string(SoundEffectFolder) + file.name;
         std::replace(path.begin(), path.end(), '\\', '/');
         files.push_back(path);
     }

@@ -63,8 +63,8 @@ std::vector<TextureFile> TextureFiles() {
     return files;
 }
 
-std::string SoundEffectFile(int32_t effect) {
-    return std::string("Sounds/") + SoundEffectFiles[effect];
+std::string SoundEffectPath(int32_t effect) {
+    return std::string("Sounds/") + SoundEffectFiles[effect].name;
 }
 
 void WriteDataFolder(const std::string& gameFolder) {
@@ -72,7 +72,7 @@ void WriteDataFolder(const std::string& gameFolder) {
         WriteFileReplacing(gameFolder + "/" + file.path, EncodeDds(file.draw(), file.format));
     WriteFileReplacing(gameFolder + "/" + MusicTrackFile, MenuThemeMidiFile());
     for (int32_t effect = 0; effect < SoundEffectCount; ++effect) {
-        WriteFileReplacing(gameFolder + "/" + SoundEffectFile(effect),
+        WriteFileReplacing(gameFolder + "/" + SoundEffectPath(effect),
                            EncodeWave(SynthesiseEffect(SoundEffect(effect))));
     }
 }

@@ -21,7 +21,7 @@ std::vector<TextureFile> TextureFiles();
 inline constexpr const char* MusicTrackFile = "Sounds/background.mid";
 
 // The sound effects, by SoundEffect, relative to the game folder.
-std::string SoundEffectFile(int32_t effect);
+std::string SoundEffectPath(int32_t effect);
 
 // Writes every texture, the music track and the sound effects under `gameFolder`. Throws, naming
 // the file, when one cannot be written.
