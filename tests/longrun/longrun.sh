@@ -69,7 +69,8 @@ random_key() {
 }
 
 # Mostly random keys; now and then through the menu into a new game, the best-score screen or
-# the options screen, where the option is stepped up and back down.
+# the options screen, whose pages are turned to the last and back to the first, one per press
+# (the screen opens on the page it was left on).
 random_step() {
     local roll=$((RANDOM % 100))
     if ((roll < 6)); then
@@ -78,8 +79,12 @@ random_step() {
         choose_menu_item 1
     elif ((roll < 10)); then
         choose_menu_item 2
-        press Right '((option == 11))'
-        press Left '((option == 10))'
+        while ((option < 12)); do
+            press Right "((option == $((option + 1))))"
+        done
+        while ((option > 10)); do
+            press Left "((option == $((option - 1))))"
+        done
     else
         random_key
     fi
