@@ -12,8 +12,9 @@ class Device;
 // must come from CreateGlDevice.
 void SetGlDeviceBatching(Device& device, bool batching);
 
-// With omissions off every clear and draw is made, even one that provably changes no pixel (a
-// clear repeating what its pixels hold, an opaque draw repeating the draw just before it).
+// With omissions off every clear, draw and blend is made, even one that provably changes no pixel
+// (a clear repeating what its pixels hold, an opaque draw repeating the draw just before it, the
+// blending of a large opaque picture).
 void SetGlDeviceOmissions(Device& device, bool omitting);
 
 // Sends everything drawn so far and waits until GL has finished it, so a frame's time includes

@@ -268,8 +268,17 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
     } else {
         TransformScreenVertices(source, streamStride_, corners, viewport_, style, corners_.data());
     }
-    const BatchState state = GameDrawState();
-    if (RepeatsLastOpaqueDraw(state)) return;
+    const bool opaque = texture_ != nullptr && texture_->Opaque() &&
+                        std::all_of(corners_.begin(), corners_.end(),
+                                    [](const BatchVertex& c) { return c.argb >> 24 == 0xFF; });
+    BatchState state = GameDrawState();
+    // Blending an opaque colour gives the colour itself: the blend's reading of every pixel
+    // under a large picture is left out. A picture sharing its array keeps the state of the
+    // translucent faces drawn among it, so that they stay one run.
+    if (omitting_ && opaque && texture_->Slot().alone && ReplacesWhatIsUnder(state)) {
+        state.blend = false;
+    }
+    if (RepeatsLastOpaqueDraw(state, opaque)) return;
     cleared_.DrawnOn(viewport_);
     fragments_.DrawsIn(viewport_);
     BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
@@ -278,13 +287,11 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
     SendBatchUnlessBatching();
 }
 
-bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state) {
+bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state, bool opaque) {
     // An opaque picture drawn where its colour replaces the pixel's: drawn again at once with
     // the same corners it covers the same pixels, passes the depth test where it passed before,
     // and writes the same colour and depth over its own.
-    const bool replaces = texture_ != nullptr && texture_->Opaque() && ReplacesWhatIsUnder(state) &&
-                          std::all_of(corners_.begin(), corners_.end(),
-                                      [](const BatchVertex& c) { return c.argb >> 24 == 0xFF; });
+    const bool replaces = opaque && ReplacesWhatIsUnder(state);
     if (!replaces) {
         lastOpaqueDraw_.clear();
         return false;

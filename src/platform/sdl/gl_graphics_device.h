@@ -53,8 +53,8 @@ class GlDevice final : public Device {
     void ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height);
     // When off, every draw goes to GL on its own: the plain form the batch is checked against.
     void SetBatching(bool batching);
-    // When off, every clear and draw is made, even one that provably changes no pixel: the plain
-    // form the omissions are checked against.
+    // When off, every clear, draw and blend is made, even one that provably changes no pixel:
+    // the plain form the omissions are checked against.
     void SetOmissions(bool omitting);
     // Sends the batch and waits for GL to finish drawing.
     void Finish();
@@ -78,7 +78,7 @@ class GlDevice final : public Device {
     BatchState GameDrawState() const;
     void ApplyViewport() const;
     void SendBatchUnlessBatching();
-    bool RepeatsLastOpaqueDraw(const BatchState& state);
+    bool RepeatsLastOpaqueDraw(const BatchState& state, bool opaque);
 
     std::unique_ptr<RenderTarget> target_;
     // The batch outlives the pictures, which tell it when arrays change.

@@ -162,7 +162,7 @@ std::optional<PictureSlot> TextureArrays::StoreAlone(const std::vector<const Dds
         return std::nullopt;
     }
     arrays_.push_back(std::move(array));
-    return PictureSlot{arrays_.back().name, 0};
+    return PictureSlot{arrays_.back().name, 0, true};
 }
 
 void TextureArrays::MakeWaitingArray(GLuint name) {

@@ -29,6 +29,7 @@ enum class Sampling { Smooth, Exact };
 struct PictureSlot {
     GLuint array = 0;
     int32_t layer = 0;
+    bool alone = false;  // the array holds this picture only
 };
 
 class TextureArrays {
