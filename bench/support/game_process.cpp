@@ -36,6 +36,10 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
         if (chdir(MORVEK_GAME_DIR) != 0) _exit(127);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        // The game's default settings, from a settings folder of the build's own: whatever the
+        // player running the benchmarks has set (a window, the music off) would change the
+        // figures.
+        setenv("XDG_CONFIG_HOME", MORVEK_BENCH_CONFIG_DIR, 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));

@@ -16,7 +16,7 @@ bool HaveDisplay();
 class GameProcess {
   public:
     // Starts `program` with `arguments` in the game's data folder, its stdout readable line by
-    // line, its sound going nowhere at the pace of a sound card.
+    // line, its sound going nowhere at the pace of a sound card, its settings the defaults.
     GameProcess(const std::string& program, const std::vector<std::string>& arguments = {});
     // Ends the game with SIGTERM, as the desktop would, and waits for it.
     ~GameProcess();
