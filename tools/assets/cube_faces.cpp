@@ -2,6 +2,7 @@
 #include "assets/cube_faces.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "assets/canvas.h"
@@ -17,8 +18,10 @@ constexpr double Outline = 0.22, LetterInk = 0.05;
 // third of the face high, to be read on the smallest cubes.
 constexpr double ValueShift = 20, ValueSize = 100, ValueInset = 26;
 constexpr double CapitalSize = 124, SmallLetterSize = 180;
-// How much the letter ink darkens the panel under its white letters.
-constexpr double InkBacking = 0.4;
+// How much the letter ink darkens the panel under its white letters, for them to stand out as
+// the dark ones do on the lighter colours; and the luminance below which a colour takes them,
+// as the game decides.
+constexpr double InkBacking = 0.4, DarkestForDarkLetters = 0.25;
 
 Colour Shade(const Colour& tint, double level, double alpha = 1.0) {
     return {tint.red * level, tint.green * level, tint.blue * level, alpha};
@@ -90,6 +93,24 @@ void DrawLetterGlyphs(cairo_t* cr, char letter, int value, Glyphs glyphs, const 
     }
 }
 
+// What the game lays over a letter face too dark for its dark letter: the panel darkened, the
+// letter and its value in white.
+void DrawLetterInk(cairo_t* cr, char letter, int value) {
+    cairo_rectangle(cr, Inset, Inset, Side - 2 * Inset, Side - 2 * Inset);
+    SetColour(cr, Hex(0x000000, InkBacking));
+    cairo_fill(cr);
+    DrawLetterGlyphs(cr, letter, value, Glyphs::LetterAndValue, Hex(0xFFFFFF), 0);
+}
+
+// The relative luminance of a colour, as the game tells the dark piece colours by it.
+double Luminance(const Colour& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+}
+
 }  // namespace
 
 void DrawLetterFace(cairo_t* cr, char letter, int value, const Colour& tint) {
@@ -99,6 +120,10 @@ void DrawLetterFace(cairo_t* cr, char letter, int value, const Colour& tint) {
     // An engraved letter: a light edge below and to the right, then the dark letter.
     DrawLetterGlyphs(cr, letter, value, Glyphs::LetterAlone, Shade(tint, 1.0), 3);
     DrawLetterGlyphs(cr, letter, value, Glyphs::LetterAndValue, Shade(tint, LetterInk), 0);
+    // The art's cubes show the letters as the game's do.
+    if (Luminance(tint) < DarkestForDarkLetters) {
+        DrawLetterInk(cr, letter, value);
+    }
     cairo_restore(cr);
 }
 
@@ -122,13 +147,7 @@ RgbaImage LetterInkAtlasTexture() {
         cairo_save(cr);
         cairo_translate(cr, (letterIndex % LetterInkColumns) * CubeTextureSize,
                         (letterIndex / LetterInkColumns) * CubeTextureSize);
-        // The panel darkened behind the white, for the light letters to stand out as the dark ones
-        // do on the lighter colours.
-        cairo_rectangle(cr, Inset, Inset, Side - 2 * Inset, Side - 2 * Inset);
-        SetColour(cr, Hex(0x000000, InkBacking));
-        cairo_fill(cr);
-        DrawLetterGlyphs(cr, CubeLetters[letterIndex], letterIndex + 1, Glyphs::LetterAndValue,
-                         Hex(0xFFFFFF), 0);
+        DrawLetterInk(cr, CubeLetters[letterIndex], letterIndex + 1);
         cairo_restore(cr);
     }
     return canvas.Pixels();
