@@ -27,7 +27,7 @@ TexturePart InkOfLetter(int32_t letter) {
 
 void AppendCellInk(int32_t row, int32_t column, int32_t letter) {
     const CellFace face = FaceOfCell(row, column);
-    AppendOverlayQuad(face.x0, face.y0, face.x1, face.y1, OverlayPlane(), 0xFFFFFFFFu,
+    AppendOverlayQuad(face.x0, face.y0, face.x1, face.y1, LetterInkPlane(), 0xFFFFFFFFu,
                       InkOfLetter(letter));
 }
 

@@ -36,8 +36,12 @@ CellFace FaceOfCell(int32_t row, int32_t column) {
     return {x1 - l.CellWidth, y1 - l.CellHeight, x1, y1};
 }
 
+float LetterInkPlane() {
+    return ScreenLayout.CellWidth * 1.01f;
+}
+
 float OverlayPlane() {
-    return ScreenLayout.CellWidth * 1.02f;
+    return ScreenLayout.CellWidth * 1.03f;
 }
 
 void ClearOverlayBatch() {

@@ -42,7 +42,10 @@ struct CellFace {
     float x0, y0, x1, y1;
 };
 CellFace FaceOfCell(int32_t row, int32_t column);
-// Just in front of the field cubes' faces toward the camera, so the quads cover them.
+// Just in front of the field cubes' faces toward the camera, so the quads cover them: the
+// letters first, the rims and flashes a little nearer still, so that no two quads share a depth
+// and fight over their pixels.
+float LetterInkPlane();
 float OverlayPlane();
 
 // The batch starts empty on each build.
