@@ -42,11 +42,13 @@ void ChooseItem(int32_t item) {
     }
 }
 
-void MoveSelection(int32_t step) {
+// `held`: the arrow that moved it is still down. A tap already let go has had its key-up, which
+// would have freed the latch, so latching after it would swallow the next press.
+void MoveSelection(int32_t step, bool held) {
     MenuItemFlags[SelectedMenuItem] = 0;
     SelectedMenuItem += step;
     MenuItemFlags[SelectedMenuItem] = 1;
-    MenuKeyLatch = 1;
+    MenuKeyLatch = held ? 1 : 0;
     PlayCue(SoundEffect::MenuSelectionMoved);
 }
 
@@ -62,9 +64,9 @@ void StepSelection(uint32_t keys) {
     }
     // The latch lets the selection move once per press; a key-up in the menu frees it.
     if (Holds(keys, UpHeld) && SelectedMenuItem - 1 >= 0 && MenuKeyLatch == 0) {
-        MoveSelection(-1);
+        MoveSelection(-1, Holds(GameState.InputFlags, UpHeld));
     } else if (Holds(keys, DownHeld) && SelectedMenuItem + 1 < MenuItemCount && MenuKeyLatch == 0) {
-        MoveSelection(1);
+        MoveSelection(1, Holds(GameState.InputFlags, DownHeld));
     }
 }
 

@@ -149,6 +149,15 @@ TEST_F(MenuTest, AQuickTapBetweenTwoTicksActsOnceAtTheNextTick) {
     ExpectSelected(1);
     MenuFastDropTick();
     ExpectSelected(1);
+    // The next tap, and then a press held over the tick, move it again.
+    OnKeyDown(KeyDownArrow);
+    OnKeyUp(KeyDownArrow);
+    MenuFastDropTick();
+    ExpectSelected(2);
+    OnKeyDown(KeyUpArrow);
+    MenuFastDropTick();
+    ExpectSelected(1);
+    OnKeyUp(KeyUpArrow);
 
     // A tap of Enter chooses; one of Right on the options screen steps the value once.
     MenuItemFlags[1] = 0;
