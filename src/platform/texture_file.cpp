@@ -8,9 +8,9 @@
 
 Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
     const TextureLimit limit = device.LargestTexture();
-    DdsImage image;
     std::optional<DdsImage> readAhead = TakePrefetchedTexture(path);
     std::string unused;
+    DdsImage image;
     if (readAhead &&
         FitsTextureLimit(limit, readAhead->levels[0].width, readAhead->levels[0].height, unused)) {
         image = std::move(*readAhead);
@@ -19,5 +19,12 @@ Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
     }
     Texture* texture = device.CreateTexture(image);
     if (texture == nullptr) error = "the device could not make the texture";
+    if (readAhead) {
+        // The picture came from the worker's memory, which the device's own allocations do not
+        // reuse: it goes back to the system as each picture is stored.
+        image = {};
+        readAhead.reset();
+        ReleaseReadAheadMemory();
+    }
     return texture;
 }

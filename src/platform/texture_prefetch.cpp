@@ -2,6 +2,9 @@
 #include "platform/texture_prefetch.h"
 
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <condition_variable>
 #include <cstdint>
@@ -11,9 +14,10 @@
 
 namespace {
 
-// What the pictures read ahead may hold at most. A file claiming a huge picture is read, as
-// ever, by the loader alone, one at a time.
-constexpr uint64_t MostPrefetchedBytes = uint64_t{256} << 20;
+// How far the worker reads ahead of the loader, in the bytes of pictures not yet taken: all of
+// the game's own (57 MB), and no more than that for files that claim huge pictures. A picture
+// larger than this alone is read only when none waits.
+constexpr uint64_t MostWaitingBytes = uint64_t{64} << 20;
 
 // Which file a path names, as far as telling a changed or replaced file goes.
 struct FileIdentity {
@@ -46,8 +50,11 @@ struct Prefetched {
 
 struct Prefetcher {
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable finished;  // a file is done, or the worker waits for room
+    std::condition_variable taken;     // a picture was taken or dropped, or the worker must stop
     std::vector<Prefetched> files;
+    uint64_t waitingBytes = 0;
+    bool waitingForRoom = false;
     bool stopping = false;
     std::thread worker;
 
@@ -70,11 +77,17 @@ uint64_t PictureBytes(const DdsImage& image) {
 
 void ReadAhead() {
     Prefetcher& state = State();
-    uint64_t held = 0;
     for (size_t i = 0;; ++i) {
         std::string path;
         {
-            const std::lock_guard<std::mutex> lock(state.mutex);
+            std::unique_lock<std::mutex> lock(state.mutex);
+            if (state.waitingBytes >= MostWaitingBytes) {
+                state.waitingForRoom = true;
+                state.finished.notify_all();
+                state.taken.wait(
+                    lock, [&] { return state.stopping || state.waitingBytes < MostWaitingBytes; });
+                state.waitingForRoom = false;
+            }
             if (state.stopping || i == state.files.size()) {
                 return;
             }
@@ -83,11 +96,9 @@ void ReadAhead() {
         Prefetched read;
         std::string error;
         const std::optional<FileIdentity> before = IdentityOf(path);
-        if (before && held < MostPrefetchedBytes &&
-            ReadDdsFile(path.c_str(), CommonTextureLimit, read.image, error) &&
+        if (before && ReadDdsFile(path.c_str(), CommonTextureLimit, read.image, error) &&
             IdentityOf(path) == before) {
             read.identity = before;
-            held += PictureBytes(read.image);
         }
         const std::lock_guard<std::mutex> lock(state.mutex);
         Prefetched& slot = state.files[i];
@@ -95,6 +106,7 @@ void ReadAhead() {
         if (read.identity) {
             slot.identity = read.identity;
             slot.image = std::move(read.image);
+            state.waitingBytes += PictureBytes(slot.image);
         }
         state.finished.notify_all();
     }
@@ -123,14 +135,31 @@ std::optional<DdsImage> TakePrefetchedTexture(const std::string& path) {
         if (file.path != path) {
             continue;
         }
-        state.finished.wait(lock, [&] { return file.done; });
-        if (!file.identity || IdentityOf(path) != file.identity) {
+        // A worker held up by pictures nobody took will not come to this one.
+        state.finished.wait(lock, [&] { return file.done || state.waitingForRoom; });
+        if (!file.identity) {
             return std::nullopt;
         }
+        // Taken or dropped, the picture leaves room for the worker.
+        DdsImage image = std::move(file.image);
+        const FileIdentity read = *file.identity;
         file.identity.reset();
-        return std::move(file.image);
+        state.waitingBytes -= PictureBytes(image);
+        state.taken.notify_all();
+        if (IdentityOf(path) != read) {
+            return std::nullopt;
+        }
+        return image;
     }
     return std::nullopt;
+}
+
+void ReleaseReadAheadMemory() {
+#ifdef __GLIBC__
+    // The worker's pictures come from an allocation arena of its own, whose freed memory the
+    // main thread's allocations (the GL textures among them) would never reuse.
+    malloc_trim(0);
+#endif
 }
 
 void StopPrefetchingTextures() {
@@ -138,10 +167,13 @@ void StopPrefetchingTextures() {
     {
         const std::lock_guard<std::mutex> lock(state.mutex);
         state.stopping = true;
+        state.taken.notify_all();
     }
     if (state.worker.joinable()) {
         state.worker.join();
     }
     state.files.clear();
+    state.waitingBytes = 0;
     state.stopping = false;
+    ReleaseReadAheadMemory();
 }

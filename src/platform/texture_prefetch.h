@@ -12,12 +12,15 @@
 
 #include "platform/dds.h"
 
-// Starts reading `paths` (relative to the working directory), in their order. Files that cannot
-// be read are left for the loader, which then reads them and says why. Replaces what an earlier
-// call read ahead.
+// Starts reading `paths` (relative to the working directory), in their order, keeping at most a
+// few pictures ahead of the loader. Files that cannot be read are left for the loader, which then
+// reads them and says why. Replaces what an earlier call read ahead.
 void PrefetchTextureFiles(std::vector<std::string> paths);
-// The picture read ahead from `path`, waiting for the worker to come to it, if it read the file
-// whole and the file has not changed since; it is then handed over and no longer kept here.
+// The picture read ahead from `path`, waiting for the worker to come to it (unless it waits for
+// pictures nobody takes), if it read the file whole and the file has not changed since; it is
+// then handed over and no longer kept here.
 std::optional<DdsImage> TakePrefetchedTexture(const std::string& path);
+// Gives the memory of pictures read ahead and since freed back to the system.
+void ReleaseReadAheadMemory();
 // Stops the worker and drops whatever it read.
 void StopPrefetchingTextures();

@@ -3,6 +3,7 @@
 #include "platform/texture_prefetch.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -77,6 +78,22 @@ TEST_F(TexturePrefetch, LoaderReadsAChangedFileAsItNowIs) {
     ASSERT_NE(texture, nullptr) << error;
     EXPECT_EQ(Red(*RecordingDevice::ImageOf(texture)), 0x30);
     texture->Release();
+}
+
+TEST_F(TexturePrefetch, ATakeOfALaterFileIsNotHeldUpByPicturesNobodyTook) {
+    // A picture of 64 MB fills the room ahead of the loader; the worker then waits, and a take of
+    // a file after it comes back at once, for the loader to read that file itself.
+    const std::string large = (folder_ / "large.dds").string();
+    std::vector<uint8_t> bytes = dds_test::DdsFile(4096, 4096, 0, dds_test::A8R8G8B8, {});
+    bytes.resize(bytes.size() + size_t{4096} * 4096 * 4, 0xFF);
+    std::ofstream(large, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    PrefetchTextureFiles({large, first_, second_});
+    EXPECT_FALSE(TakePrefetchedTexture(second_).has_value());
+    const std::optional<DdsImage> taken = TakePrefetchedTexture(large);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->levels[0].width, 4096);
 }
 
 TEST_F(TexturePrefetch, StoppingDropsWhatWasRead) {
