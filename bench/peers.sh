@@ -42,6 +42,10 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# Every program starts from its own defaults, not from the settings of whoever runs this: a game
+# set to start in a window switches out of full screen on the way, which costs its start.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME"
 cores=${CORES:-}
 now_us() { echo "${EPOCHREALTIME/./}"; }
 # The probe stamps its lines with the monotonic clock: how far the wall clock is ahead of it.
