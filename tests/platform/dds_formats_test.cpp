@@ -1,6 +1,7 @@
 // The DDS reader's 24-bit pixels and DX10 headers, on hand-built files and on files that
 // ImageMagick writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -138,7 +139,8 @@ bool HaveImageMagick() {
 TEST(DdsFormats, ReadsWhatImageMagickWrites) {
     if (!HaveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
     const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "dds_imagemagick";
+        std::filesystem::path(::testing::TempDir()) /
+        ("dds_imagemagick_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     // 8 x 8 in four blocks of one colour each, which every format stores exactly: red, green,
     // blue and white, with alphas 255, 128, 64 and 255 in the picture that has alpha.
