@@ -103,8 +103,8 @@ void WritePreviews(const std::string& folder) {
             }
         }
         cairo_surface_mark_dirty(surface);
-        std::string name = std::filesystem::path(file.path).stem().string();
+        const std::string fileName = std::filesystem::path(file.path).stem().string() + ".png";
         std::filesystem::create_directories(folder);
-        canvas.WritePng(folder + "/" + name + ".png");
+        canvas.WritePng((std::filesystem::path(folder) / fileName).string());
     }
 }

@@ -24,7 +24,8 @@ void DrawIcon(cairo_t* cr, double size) {
 void WriteIcons(const std::string& folder) {
     for (int size : {48, 128, 256}) {
         std::string side = std::to_string(size);
-        std::filesystem::path path = folder + "/hicolor/" + side + "x" + side + "/apps/morvek.png";
+        const std::filesystem::path path =
+            std::filesystem::path(folder) / "hicolor" / (side + "x" + side) / "apps" / "morvek.png";
         std::filesystem::create_directories(path.parent_path());
         Canvas canvas(size, size);
         DrawIcon(canvas.Context(), size);

@@ -23,7 +23,7 @@ const char* HomeFolder() {
 
 std::string PlayerConfigFolder() {
     static bool said = false;
-    const std::string folder = ConfigFolderFrom(std::getenv("XDG_CONFIG_HOME"), HomeFolder());
+    std::string folder = ConfigFolderFrom(std::getenv("XDG_CONFIG_HOME"), HomeFolder());
     if (folder.empty() && !said) {
         said = true;
         std::fprintf(stderr,
