@@ -39,11 +39,13 @@ class TexturePrefetch : public ::testing::Test {
         std::filesystem::remove_all(folder_);
     }
 
-    // A folder of each test's own: the cases also run side by side, each in its own process.
+    // A folder of each test's own process: the cases run side by side, each alone and all in one
+    // binary, at the same time.
     const std::filesystem::path folder_ =
         std::filesystem::path(::testing::TempDir()) /
         (std::string("prefetch_") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+         std::to_string(getpid()));
     const std::string first_ = (folder_ / "first.dds").string();
     const std::string second_ = (folder_ / "second.dds").string();
     const std::string missing_ = (folder_ / "missing.dds").string();
