@@ -264,11 +264,35 @@ bool ReadFailed(std::string& error) {
 
 }  // namespace
 
-bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& error) {
-    image.levels.clear();
+size_t LevelBlockBytes(BlockFormat format, int32_t width, int32_t height) {
+    return static_cast<size_t>((int64_t{width} + 3) / 4 * ((int64_t{height} + 3) / 4)) *
+           BlockBytes(format);
+}
+
+DdsImage DecodedImage(DdsImage image) {
+    if (!image.keptBlocks) {
+        return image;
+    }
+    for (DdsLevel& level : image.levels) {
+        DdsLevel decoded =
+            DecodeCompressed(level.blocks.data(), level.width, level.height, *image.keptBlocks);
+        level.rgba = std::move(decoded.rgba);
+        std::vector<uint8_t>().swap(level.blocks);
+    }
+    image.keptBlocks.reset();
+    return image;
+}
+
+bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& error,
+               DdsBlocks blocks) {
+    image = {};
     DdsLayout layout;
     if (!ParseHeader(data, data != nullptr ? size : 0, layout, error)) return false;
+    const bool keepBlocks = layout.compressed && blocks == DdsBlocks::Keep;
     DdsImage decoded;
+    if (keepBlocks) {
+        decoded.keptBlocks = layout.blocks;
+    }
     uint64_t offset = layout.dataAt;
     for (int32_t level = 0; level < layout.levelCount; ++level) {
         const uint64_t bytes = LevelBytes(layout, level);
@@ -277,17 +301,24 @@ bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& e
             return false;
         }
         const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
-        decoded.levels.push_back(layout.compressed
-                                     ? DecodeCompressed(data + offset, w, h, layout.blocks)
-                                     : DecodeUncompressed(data + offset, w, h, layout));
+        if (keepBlocks) {
+            DdsLevel& kept = decoded.levels.emplace_back(
+                static_cast<int32_t>(w), static_cast<int32_t>(h), std::vector<uint8_t>());
+            kept.blocks.assign(data + offset, data + offset + bytes);
+        } else {
+            decoded.levels.push_back(layout.compressed
+                                         ? DecodeCompressed(data + offset, w, h, layout.blocks)
+                                         : DecodeUncompressed(data + offset, w, h, layout));
+        }
         offset += bytes;
     }
     image = std::move(decoded);
     return true;
 }
 
-bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, std::string& error) {
-    image.levels.clear();
+bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, std::string& error,
+                 DdsBlocks blocks) {
+    image = {};
     if (path == nullptr) {
         error = "file not found";
         return false;
@@ -319,5 +350,5 @@ bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, s
     bytes.resize(static_cast<size_t>(std::max<uint64_t>(wanted, start)));
     bytes.resize(start + std::fread(bytes.data() + start, 1, bytes.size() - start, file.get()));
     if (std::ferror(file.get())) return ReadFailed(error);
-    return DecodeDds(bytes.data(), bytes.size(), image, error);
+    return DecodeDds(bytes.data(), bytes.size(), image, error, blocks);
 }

@@ -58,6 +58,21 @@ void DecodeExplicitAlpha(const uint8_t* block, BlockPixels& pixels) {
         pixels[4 * i + 3] = static_cast<uint8_t>((alphas >> (4 * i) & 0xF) * 17);
 }
 
+// The alpha of DXT5's 3-bit index, as DecodeInterpolatedAlpha gives it: 255 only for an end at
+// 255 or, with six interpolated alphas, the extra opaque entry.
+bool InterpolatedAlphaIsOpaque(uint32_t a0, uint32_t a1, uint64_t index) {
+    if (index == 0) {
+        return a0 == 255;
+    }
+    if (index == 1) {
+        return a1 == 255;
+    }
+    if (a0 > a1) {
+        return false;  // between the ends, so below a0 and at most 254
+    }
+    return index == 7 || (a0 == 255 && a1 == 255 && index < 6);
+}
+
 // Eight interpolated alphas when the first end is above the second; otherwise six, plus 0 and 255.
 void DecodeInterpolatedAlpha(const uint8_t* block, BlockPixels& pixels) {
     const uint32_t a0 = block[0], a1 = block[1];
@@ -75,6 +90,46 @@ void DecodeInterpolatedAlpha(const uint8_t* block, BlockPixels& pixels) {
 }
 
 }  // namespace
+
+bool BlockIsOpaque(BlockFormat format, const uint8_t* block, int columns, int rows) {
+    const auto covered = [&](int pixel) { return pixel % 4 < columns && pixel / 4 < rows; };
+    switch (format) {
+        case BlockFormat::Dxt1: {
+            const uint64_t first = ReadLittleEndian(block, 2),
+                           second = ReadLittleEndian(block + 2, 2);
+            if (first > second) {
+                return true;
+            }
+            const uint64_t indexes = ReadLittleEndian(block + 4, 4);
+            for (int i = 0; i < 16; ++i) {
+                if (covered(i) && (indexes >> (2 * i) & 3) == 3) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        case BlockFormat::Dxt3: {
+            const uint64_t alphas = ReadLittleEndian(block, 8);
+            for (int i = 0; i < 16; ++i) {
+                if (covered(i) && (alphas >> (4 * i) & 0xF) != 0xF) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        case BlockFormat::Dxt5: {
+            const uint64_t indexes = ReadLittleEndian(block + 2, 6);
+            for (int i = 0; i < 16; ++i) {
+                if (covered(i) &&
+                    !InterpolatedAlphaIsOpaque(block[0], block[1], indexes >> (3 * i) & 7)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
 
 size_t BlockBytes(BlockFormat format) {
     return format == BlockFormat::Dxt1 ? 8 : 16;

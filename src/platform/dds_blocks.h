@@ -15,3 +15,8 @@ size_t BlockBytes(BlockFormat format);
 
 // Decodes one block of BlockBytes(format) bytes.
 BlockPixels DecodeBlock(BlockFormat format, const uint8_t* block);
+
+// Whether the pixels of a block in its first `columns` columns and `rows` rows (1 to 4 each: a
+// block at a picture's edge reaches past it) are all fully opaque, read without decoding the
+// block's colours.
+bool BlockIsOpaque(BlockFormat format, const uint8_t* block, int columns, int rows);

@@ -1,5 +1,6 @@
 // Loading a texture from a DDS file: the picture read ahead or the shared reader, then the
-// device's own texture.
+// device's own texture. Compressed pictures come to the device as their blocks: it samples them
+// as they are where it can, and decodes them where it cannot.
 #include "platform/texture_file.h"
 
 #include "platform/dds.h"
@@ -14,7 +15,7 @@ Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
     if (readAhead &&
         FitsTextureLimit(limit, readAhead->levels[0].width, readAhead->levels[0].height, unused)) {
         image = std::move(*readAhead);
-    } else if (!ReadDdsFile(path, limit, image, error)) {
+    } else if (!ReadDdsFile(path, limit, image, error, DdsBlocks::Keep)) {
         return nullptr;
     }
     Texture* texture = device.CreateTexture(image);

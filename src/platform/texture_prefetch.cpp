@@ -70,7 +70,7 @@ Prefetcher& State() {
 uint64_t PictureBytes(const DdsImage& image) {
     uint64_t bytes = 0;
     for (const DdsLevel& level : image.levels) {
-        bytes += level.rgba.size();
+        bytes += level.rgba.size() + level.blocks.size();
     }
     return bytes;
 }
@@ -96,7 +96,8 @@ void ReadAhead() {
         Prefetched read;
         std::string error;
         const std::optional<FileIdentity> before = IdentityOf(path);
-        if (before && ReadDdsFile(path.c_str(), CommonTextureLimit, read.image, error) &&
+        if (before &&
+            ReadDdsFile(path.c_str(), CommonTextureLimit, read.image, error, DdsBlocks::Keep) &&
             IdentityOf(path) == before) {
             read.identity = before;
         }

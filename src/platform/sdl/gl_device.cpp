@@ -30,6 +30,10 @@ void SetGlDeviceOmissions(Device& device, bool omitting) {
     static_cast<GlDevice&>(device).SetOmissions(omitting);
 }
 
+void SetGlDeviceBlockSampling(Device& device, bool sampling) {
+    static_cast<GlDevice&>(device).SetBlockSampling(sampling);
+}
+
 void FinishGlDevice(Device& device) {
     static_cast<GlDevice&>(device).Finish();
 }

@@ -17,6 +17,10 @@ void SetGlDeviceBatching(Device& device, bool batching);
 // blending of a large opaque picture).
 void SetGlDeviceOmissions(Device& device, bool omitting);
 
+// With block sampling off, DXT textures made from now on are decoded to pixels on the CPU, as
+// where GL cannot sample their blocks, instead of being stored as their blocks.
+void SetGlDeviceBlockSampling(Device& device, bool sampling);
+
 // Sends everything drawn so far and waits until GL has finished it, so a frame's time includes
 // the rendering, not only the sending.
 void FinishGlDevice(Device& device);

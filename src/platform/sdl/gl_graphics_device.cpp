@@ -34,9 +34,28 @@ float Channel(uint32_t argb, int shift) {
     return static_cast<float>(argb >> shift & 0xFF) / 255.0f;
 }
 
+bool BlocksAreOpaque(BlockFormat format, const DdsLevel& level) {
+    const uint8_t* block = level.blocks.data();
+    for (int32_t y = 0; y < level.height; y += 4) {
+        for (int32_t x = 0; x < level.width; x += 4, block += BlockBytes(format)) {
+            if (!BlockIsOpaque(format, block, std::min(4, level.width - x),
+                               std::min(4, level.height - y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Whether every texel of every level of `image` has an alpha of 255.
 bool IsOpaque(const DdsImage& image) {
     for (const DdsLevel& level : image.levels) {
+        if (image.keptBlocks) {
+            if (!BlocksAreOpaque(*image.keptBlocks, level)) {
+                return false;
+            }
+            continue;
+        }
         for (size_t at = 3; at < level.rgba.size(); at += 4) {
             if (level.rgba[at] != 255) return false;
         }
@@ -385,18 +404,26 @@ TextureLimit GlDevice::LargestTexture() const {
     return {pictures_->LargestSide(), TextureMemoryBudget};
 }
 
-Texture* GlDevice::CreateTexture(const DdsImage& image) {
+Texture* GlDevice::CreateTexture(const DdsImage& given) {
     std::string error;
-    if (!IsWellFormedChain(image, error) ||
-        !FitsTextureLimit(LargestTexture(), image.levels[0].width, image.levels[0].height, error)) {
+    if (!IsWellFormedChain(given, error) ||
+        !FitsTextureLimit(LargestTexture(), given.levels[0].width, given.levels[0].height, error)) {
         std::fprintf(stderr, "morvek: cannot make a texture: %s\n", error.c_str());
         return nullptr;
     }
+    // Blocks GL cannot sample, or whose chain would need levels made from pixels, are decoded.
+    std::optional<DdsImage> decoded;
+    if (given.keptBlocks &&
+        !(sampleBlocks_ && pictures_->TakesBlocks() && IsCompleteChain(given))) {
+        decoded = DecodedImage(given);
+    }
+    const DdsImage& image = decoded ? *decoded : given;
     const std::vector<DdsLevel> madeHere = MissingMipLevels(image);
     std::vector<const DdsLevel*> chain;
     for (const DdsLevel& level : image.levels) chain.push_back(&level);
     for (const DdsLevel& level : madeHere) chain.push_back(&level);
-    const std::optional<PictureSlot> slot = pictures_->Store(chain, Sampling::Smooth);
+    const std::optional<PictureSlot> slot =
+        pictures_->Store(chain, Sampling::Smooth, image.keptBlocks);
     if (!slot) {
         std::fprintf(stderr, "morvek: cannot make a texture: no room in GL for %d x %d\n",
                      image.levels[0].width, image.levels[0].height);

@@ -56,6 +56,9 @@ class GlDevice final : public Device {
     // When off, every clear, draw and blend is made, even one that provably changes no pixel:
     // the plain form the omissions are checked against.
     void SetOmissions(bool omitting);
+    // When off, textures made from now on are decoded to pixels even where GL samples their
+    // blocks itself: the form compressed sampling is compared against.
+    void SetBlockSampling(bool sampling) { sampleBlocks_ = sampling; }
     // Sends the batch and waits for GL to finish drawing.
     void Finish();
     // Counts the fragments of each pass from now on into `passes`; null stops.
@@ -87,6 +90,7 @@ class GlDevice final : public Device {
     bool batching_ = true;
     bool inScene_ = false;
     bool omitting_ = true;
+    bool sampleBlocks_ = true;
     ClearedTarget cleared_;
     // The last draw, when it replaced the pixels it covered, and nothing has been drawn since.
     std::vector<BatchVertex> lastOpaqueDraw_;

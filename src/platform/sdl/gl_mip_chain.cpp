@@ -50,12 +50,21 @@ bool IsWellFormedChain(const DdsImage& image, std::string& error) {
             error = "bad size of mip level " + std::to_string(i);
             return false;
         }
-        if (level.rgba.size() != static_cast<size_t>(level.width) * level.height * 4) {
+        const size_t bytes = image.keptBlocks ? level.blocks.size() : level.rgba.size();
+        const size_t expected = image.keptBlocks
+                                    ? LevelBlockBytes(*image.keptBlocks, level.width, level.height)
+                                    : static_cast<size_t>(level.width) * level.height * 4;
+        if (bytes != expected) {
             error = "wrong pixel count in mip level " + std::to_string(i);
             return false;
         }
     }
     return true;
+}
+
+bool IsCompleteChain(const DdsImage& image) {
+    const DdsLevel& last = image.levels.back();
+    return last.width == 1 && last.height == 1;
 }
 
 std::vector<DdsLevel> MissingMipLevels(const DdsImage& image) {

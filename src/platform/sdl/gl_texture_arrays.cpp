@@ -19,6 +19,41 @@ int64_t LevelBytes(int32_t width, int32_t height, int32_t level) {
     return int64_t{std::max(1, width >> level)} * std::max(1, height >> level) * 4;
 }
 
+GLenum GlFormat(std::optional<BlockFormat> blocks) {
+    if (!blocks) {
+        return GL_RGBA8;
+    }
+    switch (*blocks) {
+        case BlockFormat::Dxt1:
+            // Our DXT1 has transparent black, so GL's form with alpha.
+            return GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+        case BlockFormat::Dxt3:
+            return GL_COMPRESSED_RGBA_S3TC_DXT3_EXT;
+        case BlockFormat::Dxt5:
+            return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    }
+    return GL_RGBA8;
+}
+
+// The bytes of one layer of a level in `format`.
+size_t LayerBytes(GLenum format, int32_t width, int32_t height, int32_t level) {
+    const int32_t w = std::max(1, width >> level), h = std::max(1, height >> level);
+    switch (format) {
+        case GL_COMPRESSED_RGBA_S3TC_DXT1_EXT:
+            return LevelBlockBytes(BlockFormat::Dxt1, w, h);
+        case GL_COMPRESSED_RGBA_S3TC_DXT3_EXT:
+            return LevelBlockBytes(BlockFormat::Dxt3, w, h);
+        case GL_COMPRESSED_RGBA_S3TC_DXT5_EXT:
+            return LevelBlockBytes(BlockFormat::Dxt5, w, h);
+        default:
+            return static_cast<size_t>(LevelBytes(width, height, level));
+    }
+}
+
+const std::vector<uint8_t>& LevelData(const DdsLevel& level, GLenum format) {
+    return format == GL_RGBA8 ? level.rgba : level.blocks;
+}
+
 int64_t ChainBytes(int32_t width, int32_t height, int32_t levels) {
     int64_t bytes = 0;
     for (int32_t level = 0; level < levels; ++level) {
@@ -41,11 +76,32 @@ void SetSampling(Sampling sampling, int32_t levels) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
 }
 
-// Gives one level of the bound array its size, its layer count and its pixels in one call: GL
-// then never clears storage that the pictures would overwrite at once.
-void MakeLevel(int32_t level, int32_t width, int32_t height, int32_t layers, const void* pixels) {
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, std::max(1, width >> level),
-                 std::max(1, height >> level), layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+// Gives one level of the bound array its size, its layer count and its pixels (`layers` layers
+// of LayerBytes each) in one call: GL then never clears storage that the pictures would
+// overwrite at once.
+void MakeLevel(GLenum format, int32_t level, int32_t width, int32_t height, int32_t layers,
+               const uint8_t* pixels) {
+    const GLsizei w = std::max(1, width >> level), h = std::max(1, height >> level);
+    if (format == GL_RGBA8) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, w, h, layers, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    const size_t bytes = LayerBytes(format, width, height, level) * static_cast<size_t>(layers);
+    glCompressedTexImage3D(GL_TEXTURE_2D_ARRAY, level, format, w, h, layers, 0,
+                           static_cast<GLsizei>(bytes), pixels);
+}
+
+// Replaces one layer of a level of the bound, made array.
+void StoreLayer(GLenum format, GLint level, int32_t layer, const DdsLevel& picture) {
+    if (format == GL_RGBA8) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, picture.width, picture.height, 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        return;
+    }
+    glCompressedTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, picture.width,
+                              picture.height, 1, format,
+                              static_cast<GLsizei>(picture.blocks.size()), picture.blocks.data());
 }
 
 void UnpackTightly() {
@@ -58,6 +114,7 @@ void UnpackTightly() {
 TextureArrays::TextureArrays(DrawBatch& batch) : batch_(batch) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &maxLayers_);
+    takesBlocks_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
 }
 
 TextureArrays::~TextureArrays() {
@@ -68,17 +125,20 @@ TextureArrays::~TextureArrays() {
 }
 
 std::optional<PictureSlot> TextureArrays::Store(const std::vector<const DdsLevel*>& chain,
-                                                Sampling sampling) {
+                                                Sampling sampling,
+                                                std::optional<BlockFormat> blocks) {
     const int32_t width = chain.front()->width, height = chain.front()->height;
     if (width > maxSize_ || height > maxSize_) {
         return std::nullopt;
     }
     const auto levels = static_cast<int32_t>(chain.size());
+    const GLenum format = GlFormat(blocks);
+    // Which pictures share goes by their size as pixels, however they are stored.
     if (sampling == Sampling::Exact ||
         ChainBytes(width, height, levels) > LargestSharedPictureBytes) {
-        return StoreAlone(chain, sampling);
+        return StoreAlone(chain, sampling, format);
     }
-    ArrayTexture& array = *SharedArrayWithRoom(width, height, levels);
+    ArrayTexture& array = *SharedArrayWithRoom(width, height, levels, format);
     PictureSlot slot{array.name, 0};
     if (!array.freeLayers.empty()) {
         slot.layer = array.freeLayers.back();
@@ -100,20 +160,18 @@ std::optional<PictureSlot> TextureArrays::Store(const std::vector<const DdsLevel
     batch_.ForgetBoundPictures();
     UnpackTightly();
     for (size_t level = 0; level < chain.size(); ++level) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level), 0, 0, slot.layer,
-                        chain[level]->width, chain[level]->height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        chain[level]->rgba.data());
+        StoreLayer(format, static_cast<GLint>(level), slot.layer, *chain[level]);
     }
     CheckGlErrors("storing a picture");
     return slot;
 }
 
 TextureArrays::ArrayTexture* TextureArrays::SharedArrayWithRoom(int32_t width, int32_t height,
-                                                                int32_t levels) {
+                                                                int32_t levels, GLenum format) {
     ArrayTexture* waitingWithRoom = nullptr;
     for (ArrayTexture& array : arrays_) {
         if (!array.shared || array.width != width || array.height != height ||
-            array.levels != levels) {
+            array.levels != levels || array.format != format) {
             continue;
         }
         // A free layer of a made array first: its picture then needs no copy kept here.
@@ -132,6 +190,7 @@ TextureArrays::ArrayTexture* TextureArrays::SharedArrayWithRoom(int32_t width, i
     array.width = width;
     array.height = height;
     array.levels = levels;
+    array.format = format;
     array.shared = true;
     arrays_.push_back(std::move(array));
     ++waitingArrays_;
@@ -139,8 +198,9 @@ TextureArrays::ArrayTexture* TextureArrays::SharedArrayWithRoom(int32_t width, i
 }
 
 std::optional<PictureSlot> TextureArrays::StoreAlone(const std::vector<const DdsLevel*>& chain,
-                                                     Sampling sampling) {
+                                                     Sampling sampling, GLenum format) {
     ArrayTexture array;
+    array.format = format;
     array.width = chain.front()->width;
     array.height = chain.front()->height;
     array.levels = static_cast<int32_t>(chain.size());
@@ -152,8 +212,8 @@ std::optional<PictureSlot> TextureArrays::StoreAlone(const std::vector<const Dds
     batch_.ForgetBoundPictures();
     UnpackTightly();
     for (int32_t level = 0; level < array.levels; ++level) {
-        MakeLevel(level, array.width, array.height, 1,
-                  chain[static_cast<size_t>(level)]->rgba.data());
+        MakeLevel(format, level, array.width, array.height, 1,
+                  LevelData(*chain[static_cast<size_t>(level)], format).data());
     }
     SetSampling(sampling, array.levels);
     if (glGetError() == GL_OUT_OF_MEMORY) {
@@ -177,17 +237,18 @@ void TextureArrays::MakeWaitingArray(GLuint name) {
     UnpackTightly();
     std::vector<uint8_t> layers;
     for (int32_t level = 0; level < array.levels; ++level) {
-        const auto levelBytes = static_cast<size_t>(LevelBytes(array.width, array.height, level));
+        const size_t levelBytes = LayerBytes(array.format, array.width, array.height, level);
         layers.assign(levelBytes * static_cast<size_t>(array.layers), 0);
         for (size_t layer = 0; layer < array.waiting.size(); ++layer) {
             std::vector<DdsLevel>& picture = array.waiting[layer];
             if (!picture.empty()) {
-                std::vector<uint8_t>& pixels = picture[static_cast<size_t>(level)].rgba;
-                std::memcpy(layers.data() + layer * levelBytes, pixels.data(), levelBytes);
-                std::vector<uint8_t>().swap(pixels);
+                DdsLevel& waiting = picture[static_cast<size_t>(level)];
+                std::memcpy(layers.data() + layer * levelBytes,
+                            LevelData(waiting, array.format).data(), levelBytes);
+                waiting = {};
             }
         }
-        MakeLevel(level, array.width, array.height, array.layers, layers.data());
+        MakeLevel(array.format, level, array.width, array.height, array.layers, layers.data());
     }
     SetSampling(array.sampling, array.levels);
     if (glGetError() == GL_OUT_OF_MEMORY) {

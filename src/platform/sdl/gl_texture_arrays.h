@@ -10,6 +10,9 @@
 // of its pictures is first drawn: every picture stored by then goes in, and the array holds
 // just those layers, made with their pixels in one go. A picture stored later takes a layer
 // left free, or starts the next array of its size.
+//
+// Where GL samples DXT blocks itself, compressed pictures are stored as their blocks, in arrays
+// of their own format: a quarter to an eighth of the memory of their pixels.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -40,9 +43,11 @@ class TextureArrays {
     TextureArrays& operator=(const TextureArrays&) = delete;
 
     // Takes a picture given as its levels, level 0 first and each half the last: the full chain
-    // down to 1 x 1 for smooth sampling, level 0 alone for exact. Empty when GL cannot hold one
-    // of its size. A picture that waits for its array keeps its pixels here until then.
-    std::optional<PictureSlot> Store(const std::vector<const DdsLevel*>& chain, Sampling sampling);
+    // down to 1 x 1 for smooth sampling, level 0 alone for exact. The levels hold pixels, or the
+    // blocks of `blocks` when it is set (only where TakesBlocks()). Empty when GL cannot hold one
+    // of its size. A picture that waits for its array keeps its levels here until then.
+    std::optional<PictureSlot> Store(const std::vector<const DdsLevel*>& chain, Sampling sampling,
+                                     std::optional<BlockFormat> blocks = std::nullopt);
     void Free(const PictureSlot& slot);
     // Call before drawing from `array`: makes it in GL with the pictures waiting for it.
     void MakeReady(GLuint array) {
@@ -50,11 +55,14 @@ class TextureArrays {
     }
     // The longest side GL takes for a picture (its largest texture size).
     int32_t LargestSide() const { return maxSize_; }
+    // Whether GL samples DXT1, DXT3 and DXT5 blocks itself.
+    bool TakesBlocks() const { return takesBlocks_; }
 
   private:
     struct ArrayTexture {
         GLuint name = 0;
         int32_t width = 0, height = 0, levels = 0;
+        GLenum format = GL_RGBA8;  // or a compressed format, whose layers are blocks
         Sampling sampling = Sampling::Smooth;
         bool shared = false;
         bool made = false;  // GL holds its layers; until then they wait below
@@ -63,9 +71,9 @@ class TextureArrays {
         std::vector<std::vector<DdsLevel>> waiting;  // by layer; empty for a free one
     };
 
-    ArrayTexture* SharedArrayWithRoom(int32_t width, int32_t height, int32_t levels);
+    ArrayTexture* SharedArrayWithRoom(int32_t width, int32_t height, int32_t levels, GLenum format);
     std::optional<PictureSlot> StoreAlone(const std::vector<const DdsLevel*>& chain,
-                                          Sampling sampling);
+                                          Sampling sampling, GLenum format);
     void MakeWaitingArray(GLuint array);
     void Delete(std::vector<ArrayTexture>::iterator array);
 
@@ -73,4 +81,5 @@ class TextureArrays {
     std::vector<ArrayTexture> arrays_;
     int32_t waitingArrays_ = 0;
     int32_t maxSize_ = 0, maxLayers_ = 0;
+    bool takesBlocks_ = false;
 };

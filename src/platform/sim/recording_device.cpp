@@ -264,7 +264,9 @@ Texture* RecordingDevice::CreateTexture(const DdsImage& image) {
         return nullptr;
     }
     Texture* inner = inner_ != nullptr ? inner_->CreateTexture(image) : nullptr;
-    auto* texture = new RecordingTexture(*this, NextId(), image, inner);
+    // Kept as pixels, so that what a test or a dump reads does not depend on how the file stores
+    // them.
+    auto* texture = new RecordingTexture(*this, NextId(), DecodedImage(image), inner);
     textures_[texture->id] = texture;
     ++objects_[KindIndex(ObjectKind::Texture)].created;
     Record(CreateObjectCommand{ObjectKind::Texture, texture->id});
