@@ -18,6 +18,9 @@ enum class RenderState {
     AlphaBlendEnable,  // 0 or 1: blend each draw over the picture by the two factors below
     SourceBlend,       // the factor of the drawn colour: one of the blend codes below
     DestinationBlend,  // the factor of the colour already there: one of the blend codes below
+    // 0 or 1: leave out the triangles wound counter-clockwise on the screen, the faces a closed
+    // shape turns away; a new device culls nothing
+    CullBackFaces,
 };
 // Blend codes. A new device blends nothing: drawn colour x 1 + picture x 0.
 inline constexpr uint32_t BlendSourceAlpha = 1;         // the drawn colour's alpha

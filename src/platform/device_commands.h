@@ -122,8 +122,7 @@ class DeviceState {
     bool operator==(const DeviceState&) const = default;
 
   private:
-    static constexpr size_t RenderStateCount =
-        static_cast<size_t>(RenderState::DestinationBlend) + 1;
+    static constexpr size_t RenderStateCount = static_cast<size_t>(RenderState::CullBackFaces) + 1;
     static constexpr size_t TransformSlot = RenderStateCount;  // world, view, projection
     static constexpr size_t ViewportSlot = TransformSlot + 3;
     static constexpr size_t StreamSlot = ViewportSlot + 1;

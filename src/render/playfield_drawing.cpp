@@ -77,10 +77,13 @@ void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row,
 
 // The cubes over a second pass of the background: with blending on, its translucent parts show
 // stronger behind the cubes than behind a message. The piece that found no room at game over
-// is left out: it stands inside the cubes it met.
+// is left out: it stands inside the cubes it met. The camera sees every box from outside, so
+// the faces a box turns away are left out: they would only show dimly through its sides.
 void DrawCubes(Device& device, uint32_t flags, bool withPiece) {
     BindFieldBatch(device);
+    // Before culling: in the state of its first pass it repeats that pass exactly.
     DrawBackgroundQuad(device);
+    device.SetRenderState(RenderState::CullBackFaces, 1);
     BatchWalk walk{FirstFieldBoxVertex, FieldVertexCount};
     ForEachFieldBox(
         [&](int32_t r, int32_t c) {
@@ -92,6 +95,7 @@ void DrawCubes(Device& device, uint32_t flags, bool withPiece) {
         },
         [&](int32_t row, int32_t column) { DrawFieldCell(device, walk, flags, row, column); });
     FinishWalk(walk);
+    device.SetRenderState(RenderState::CullBackFaces, 0);
 }
 
 }  // namespace

@@ -65,9 +65,13 @@ void DrawPreviewStrip(Device& device) {
     const bool shown = IsPaused() == 0 && PreviewCubeBuffer != nullptr;
     BatchWalk walk{0, PreviewVertexCount};
     int32_t nextInk = FieldOverlays.previewInk.first;
+    // Each piece is seen from outside its boxes, and its ink lies on their front faces: the
+    // faces turned away are left out.
+    device.SetRenderState(RenderState::CullBackFaces, 1);
     for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
         device.SetViewport(PreviewViewport(cell));
         if (shown) DrawPreviewSlot(device, walk, nextInk, cell - 1);
     }
+    device.SetRenderState(RenderState::CullBackFaces, 0);
     if (shown) FinishWalk(walk);
 }

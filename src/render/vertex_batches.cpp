@@ -31,20 +31,24 @@ struct BoxEdges {
     float x[2], y[2], z[2];
 };
 
-// Which edge each vertex of each face takes on x, y and z.
+// Which edge each vertex of each face takes on x, y and z, and which corner of the texture.
 struct CornerPick {
     int8_t x, y, z;
+    int8_t u, v;
 };
+// Every face runs clockwise seen from outside the box, as the camera sees the front face, so a
+// face turned away from the camera can be culled; each shows its texture whole and, on face 0,
+// upright.
 constexpr CornerPick BoxFaceCorners[6][VerticesPerFace] = {
-    {{1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1}},  // 0, front: z high, toward the camera
-    {{1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}},  // 1, back: z low
-    {{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}},  // 2: x high
-    {{0, 1, 1}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}},  // 3: x low
-    {{1, 0, 0}, {0, 0, 0}, {1, 0, 1}, {0, 0, 1}},  // 4, bottom: y low
-    {{1, 1, 0}, {0, 1, 0}, {1, 1, 1}, {0, 1, 1}},  // 5, top: y high
+    {{1, 1, 1, 0, 0}, {0, 1, 1, 1, 0}, {1, 0, 1, 0, 1}, {0, 0, 1, 1, 1}},  // 0, front: z high
+    {{1, 1, 0, 0, 0}, {1, 0, 0, 0, 1}, {0, 1, 0, 1, 0}, {0, 0, 0, 1, 1}},  // 1, back: z low
+    {{1, 1, 1, 0, 0}, {1, 0, 1, 0, 1}, {1, 1, 0, 1, 0}, {1, 0, 0, 1, 1}},  // 2: x high
+    {{0, 1, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 0, 1, 0, 1}, {0, 0, 0, 1, 1}},  // 3: x low
+    {{1, 0, 0, 0, 0}, {1, 0, 1, 0, 1}, {0, 0, 0, 1, 0}, {0, 0, 1, 1, 1}},  // 4, bottom: y low
+    {{1, 1, 0, 0, 0}, {0, 1, 0, 1, 0}, {1, 1, 1, 0, 1}, {0, 1, 1, 1, 1}},  // 5, top: y high
 };
 
-// The same on every face, so each face shows its texture whole and, on face 0, upright.
+// A screen quad's corners on its texture.
 constexpr float FaceU[VerticesPerFace] = {0.0f, 1.0f, 0.0f, 1.0f};
 constexpr float FaceV[VerticesPerFace] = {0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -56,8 +60,12 @@ void WriteBoxFaces(CubeVertex* out, const BoxEdges& box, int32_t faceCount, uint
     for (int32_t face = 0; face < faceCount; ++face) {
         for (int32_t corner = 0; corner < VerticesPerFace; ++corner) {
             const CornerPick& pick = BoxFaceCorners[face][corner];
-            *out++ = CubeVertex{box.x[pick.x], box.y[pick.y], box.z[pick.z],
-                                colour,        FaceU[corner], FaceV[corner]};
+            *out++ = CubeVertex{box.x[pick.x],
+                                box.y[pick.y],
+                                box.z[pick.z],
+                                colour,
+                                static_cast<float>(pick.u),
+                                static_cast<float>(pick.v)};
         }
     }
 }

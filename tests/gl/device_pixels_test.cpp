@@ -2,6 +2,9 @@
 // transforms, the depth compare, blending and the texture stage.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "gl/gl_pixel_test.h"
 
 namespace {
@@ -110,6 +113,25 @@ void LookFromMinusTen(Device& device) {
                         MatrixPerspectiveFovLH(QuarterTurn, 1.0f, 1.0f, 100.0f));
 }
 
+TEST_F(DevicePixels, CullingLeavesOutOnlyTrianglesWoundCounterClockwiseOnTheScreen) {
+    // The game's quads run clockwise on the screen; the same quad with its middle corners
+    // swapped runs the other way over the same pixels.
+    std::vector<ScreenCorner> corners = ScreenQuad(10, 10, 30, 30, 0.5f, 0xFFFF0000);
+    std::vector<ScreenCorner> turned = ScreenQuad(50, 10, 70, 30, 0.5f, 0xFF00FF00);
+    std::swap(turned[1], turned[2]);
+    corners.insert(corners.end(), turned.begin(), turned.end());
+    UseCorners(corners);
+    for (const uint32_t cull : {0u, 1u}) {
+        device().Clear(true, 0xFF000000, 1.0f);
+        device().SetRenderState(RenderState::CullBackFaces, cull);
+        device().DrawTriangleStrip(0, 2);
+        device().DrawTriangleStrip(4, 2);
+        const Picture picture = ReadPicture();
+        EXPECT_EQ(picture.Count(Red, 10, 10, 30, 30), 20 * 20) << "cull " << cull;
+        EXPECT_EQ(picture.Count(Green, 50, 10, 70, 30), cull != 0 ? 0 : 20 * 20) << "cull " << cull;
+    }
+}
+
 TEST_F(DevicePixels, RowVectorTransformsAndLeftHandedCameraPlaceAPoint) {
     LookFromMinusTen(device());
     device().SetViewport({20, 0, 120, 120, 0.0f, 1.0f});
@@ -156,7 +178,8 @@ TEST_F(DevicePixels, DepthZeroToOneSpansTheNearToTheFarPlane) {
         device().DrawTriangleStrip(quad * 4, 2);
     const Picture picture = ReadPicture();
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(picture.At(static_cast<int32_t>(60 + (-0.6 + 0.4 * static_cast<double>(i)) * 60), 60) == 0xFFFFFF,
+        EXPECT_EQ(picture.At(static_cast<int32_t>(60 + (-0.6 + 0.4 * static_cast<double>(i)) * 60),
+                             60) == 0xFFFFFF,
                   cases[i].drawn)
             << "at distance " << cases[i].distance;
     }

@@ -39,6 +39,7 @@ void GlPixelTest::SetUp() {
     device().SetRenderState(RenderState::AlphaBlendEnable, 1);
     device().SetRenderState(RenderState::SourceBlend, BlendSourceAlpha);
     device().SetRenderState(RenderState::DestinationBlend, BlendInverseSourceAlpha);
+    device().SetRenderState(RenderState::CullBackFaces, 0);
     device().SetViewport({0, 0, Width, Height, 0.0f, 1.0f});
     device().SetTransform(TransformKind::World, MatrixIdentity());
     device().SetTransform(TransformKind::View, MatrixIdentity());

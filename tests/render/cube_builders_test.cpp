@@ -1,6 +1,9 @@
 // The box and quad writers: the vertex order the drawing walks, and the field's background.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
 #include "platform/sim/sim_platform.h"
 #include "render/vertex_batches.h"
 #include "view/screen_layout.h"
@@ -40,18 +43,45 @@ TEST(CubeBuilders, BoxIsSixFacesInTheFixedOrderWithFrontFacingTheCamera) {
     AppendPreviewCube(10, 20, 30, 1, 2, 3, 0x80112233u);
     EXPECT_EQ(PreviewVertexCount, 48);
 
-    // Box from x 9..10, y 18..20, z 30..33.
-    const Corner expected[24] = {
-        {10, 20, 33}, {9, 20, 33},  {10, 18, 33}, {9, 18, 33},   // front, z = 33
-        {10, 20, 30}, {9, 20, 30},  {10, 18, 30}, {9, 18, 30},   // back
-        {10, 20, 33}, {10, 20, 30}, {10, 18, 33}, {10, 18, 30},  // x = 10
-        {9, 20, 33},  {9, 20, 30},  {9, 18, 33},  {9, 18, 30},   // x = 9
-        {10, 18, 30}, {9, 18, 30},  {10, 18, 33}, {9, 18, 33},   // bottom
-        {10, 20, 30}, {9, 20, 30},  {10, 20, 33}, {9, 20, 33},   // top
+    // Box from x 9..10, y 18..20, z 30..33; each face shows its texture whole.
+    struct TexturedCorner {
+        Corner at;
+        float u, v;
     };
-    for (int32_t i = 0; i < 24; ++i) ExpectCorner(PreviewCubeVertices[24 + i], expected[i], i);
+    const TexturedCorner expected[24] = {
+        {{10, 20, 33}, 0, 0}, {{9, 20, 33}, 1, 0},  {{10, 18, 33}, 0, 1}, {{9, 18, 33}, 1, 1},
+        {{10, 20, 30}, 0, 0}, {{10, 18, 30}, 0, 1}, {{9, 20, 30}, 1, 0},  {{9, 18, 30}, 1, 1},
+        {{10, 20, 33}, 0, 0}, {{10, 18, 33}, 0, 1}, {{10, 20, 30}, 1, 0}, {{10, 18, 30}, 1, 1},
+        {{9, 20, 33}, 0, 0},  {{9, 20, 30}, 1, 0},  {{9, 18, 33}, 0, 1},  {{9, 18, 30}, 1, 1},
+        {{10, 18, 30}, 0, 0}, {{10, 18, 33}, 0, 1}, {{9, 18, 30}, 1, 0},  {{9, 18, 33}, 1, 1},
+        {{10, 20, 30}, 0, 0}, {{9, 20, 30}, 1, 0},  {{10, 20, 33}, 0, 1}, {{9, 20, 33}, 1, 1},
+    };
+    for (int32_t i = 0; i < 24; ++i) {
+        const CubeVertex& vertex = PreviewCubeVertices[24 + i];
+        ExpectCorner(vertex, expected[i].at, i);
+        EXPECT_EQ(vertex.u, expected[i].u) << "vertex " << i;
+        EXPECT_EQ(vertex.v, expected[i].v) << "vertex " << i;
+        EXPECT_EQ(vertex.colour, 0x80112233u) << "vertex " << i;
+    }
+}
+
+// Culling keeps the faces the camera sees from outside: each face's strip must turn the same
+// way seen from outside, which puts the normal of its first triangle (by the right-hand rule)
+// out of the box.
+TEST(CubeBuilders, EveryBoxFaceIsWoundOutward) {
+    UseDesktop(1024, 768);
+    FieldVertexCount = 0;
+    AppendFieldBox(10, 20, 30, 1, 2, 3, 0xFF00FF00u);
+    const glm::vec3 middle{9.5f, 19.0f, 31.5f};
+    const auto at = [](const CubeVertex& vertex) {
+        return glm::vec3{vertex.x, vertex.y, vertex.z};
+    };
     for (int32_t face = 0; face < 6; ++face) {
-        ExpectFaceTexturing(&PreviewCubeVertices[24 + 4 * face], 0x80112233u);
+        const CubeVertex* corners = &FieldCubeVertices[face * VerticesPerFace];
+        const glm::vec3 normal =
+            glm::cross(at(corners[1]) - at(corners[0]), at(corners[2]) - at(corners[0]));
+        const glm::vec3 faceMiddle = (at(corners[0]) + at(corners[3])) * 0.5f;
+        EXPECT_GT(glm::dot(normal, faceMiddle - middle), 0.0f) << "face " << face;
     }
 }
 

@@ -375,6 +375,30 @@ TEST_F(Overlays, OutlineFollowsThePiecesOuterEdgesInsideItsCubes) {
     EXPECT_LE(covered, 32.0f * 8);
 }
 
+// The boxes are culled; the overlays are not: the dimming's corners, already in clip space, run
+// the other way round, and would vanish.
+TEST_F(Overlays, BoxesAreDrawnWithBackFacesCulledAndTheOverlaysWithout) {
+    PlacePiece(PieceOf({{0, 0}, {1, 0}, {1, 1}}), 5, 10);
+    Occupy(23, 0, 1);
+    for (const uint32_t flags : {uint32_t{Started}, uint32_t{GameOver | Started}}) {
+        GameState.GameFlags = flags;
+        DrawPass();
+        ASSERT_FALSE(OverlayDraws().empty()) << flags;
+        const std::vector<bool> culling = CullingAtEachDraw();
+        const std::vector<DrawSnapshot>& draws = Recorder().Draws();
+        ASSERT_EQ(culling.size(), draws.size() + 1);
+        for (size_t i = 0; i < draws.size(); ++i) {
+            if (draws[i].bufferId == overlayBatchId_) {
+                EXPECT_FALSE(culling[i]) << flags << ", draw " << i;
+            } else if (draws[i].startVertex >= FirstFieldBoxVertex) {
+                EXPECT_TRUE(culling[i]) << flags << ", draw " << i;
+            }
+        }
+        EXPECT_FALSE(culling.back()) << flags;
+        ReleaseFrameBuffers();
+    }
+}
+
 TEST_F(Overlays, LandingShadowIsASettingOffByDefault) {
     PlacePiece(PieceOf({{0, 0}, {0, 1}}), 2, 5);
     Occupy(10, 5, 0);  // under the piece's first cube: it lands on row 9

@@ -153,3 +153,18 @@ TEST_F(PreviewStrip, DarkCubesTakeTheirLettersInWhiteOverTheirFrontFace) {
     EXPECT_EQ(VerticesOf<CubeVertex>(ink[1])[0].u, 0.25f);
     EXPECT_EQ(VerticesOf<CubeVertex>(ink[1])[0].v, 0.5f);
 }
+
+// Seen from outside their boxes, the pieces lose only the faces turned away; their ink lies on
+// the front faces and is culled with them. Nothing drawn after the strip is culled.
+TEST_F(PreviewStrip, BoxesAndTheirInkAreDrawnWithBackFacesCulled) {
+    Piece blue = PieceOf({{0, 0}, {1, 0}});
+    blue.Letters[0][0] = 2;
+    GameState.PreviewQueue.Slots[0] = blue;
+    GameState.PreviewQueue.Slots[4] = PieceOf({{0, 0}, {0, 1}, {1, 1}});
+    DrawStrip();
+    ASSERT_FALSE(DrawsFrom(overlayBatchId_).empty());
+    const std::vector<bool> culling = CullingAtEachDraw();
+    ASSERT_EQ(culling.size(), Recorder().Draws().size() + 1);
+    for (size_t i = 0; i + 1 < culling.size(); ++i) EXPECT_TRUE(culling[i]) << "draw " << i;
+    EXPECT_FALSE(culling.back());
+}

@@ -50,6 +50,24 @@ class RenderTest : public ::testing::Test {
     RecordingDevice& Recorder() { return *device_; }
     const std::vector<DeviceCommand>& Log() const { return device_->Log(); }
 
+    // Whether back faces were culled at each draw of the log, in the order of Draws(), with the
+    // culling at the end of the log last; the log starts with culling off.
+    std::vector<bool> CullingAtEachDraw() const {
+        std::vector<bool> culling;
+        bool cull = false;
+        for (const DeviceCommand& command : Log()) {
+            if (const auto* state = std::get_if<RenderStateCommand>(&command)) {
+                if (state->state == RenderState::CullBackFaces) {
+                    cull = state->value != 0;
+                }
+            } else if (std::holds_alternative<DrawCommand>(command)) {
+                culling.push_back(cull);
+            }
+        }
+        culling.push_back(cull);
+        return culling;
+    }
+
     // The draws from one buffer, by its id, in their order.
     std::vector<DrawSnapshot> DrawsFrom(ObjectName bufferId) const {
         std::vector<DrawSnapshot> draws;

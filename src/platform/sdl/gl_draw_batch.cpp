@@ -24,7 +24,10 @@ void SetEnabled(GLenum capability, bool enabled) {
 }  // namespace
 
 bool BatchState::CanShareRunWith(const BatchState& other) const {
-    if (depthTest != other.depthTest || blend != other.blend) return false;
+    if (depthTest != other.depthTest || blend != other.blend ||
+        cullBackFaces != other.cullBackFaces) {
+        return false;
+    }
     if (blend && (sourceBlend != other.sourceBlend || destinationBlend != other.destinationBlend)) {
         return false;
     }
@@ -104,6 +107,9 @@ void DrawBatch::Apply(const BatchState& state) {
         SetEnabled(GL_DEPTH_TEST, state.depthTest);
     }
     if (!appliedKnown_ || state.blend != applied_.blend) SetEnabled(GL_BLEND, state.blend);
+    if (!appliedKnown_ || state.cullBackFaces != applied_.cullBackFaces) {
+        SetEnabled(GL_CULL_FACE, state.cullBackFaces);
+    }
     if (!appliedKnown_ || state.sourceBlend != applied_.sourceBlend ||
         state.destinationBlend != applied_.destinationBlend) {
         glBlendFunc(state.sourceBlend, state.destinationBlend);

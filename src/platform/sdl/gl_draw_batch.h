@@ -16,6 +16,7 @@
 struct BatchState {
     bool depthTest = false;
     bool blend = false;
+    bool cullBackFaces = false;
     GLenum sourceBlend = GL_ONE, destinationBlend = GL_ZERO;
     GLuint pictures = 0;  // the texture array the vertices sample; 0 when none of them does
 

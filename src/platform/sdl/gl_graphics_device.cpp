@@ -72,8 +72,9 @@ bool ReplacesWhatIsUnder(const BatchState& state) {
 }
 
 bool SameState(const BatchState& a, const BatchState& b) {
-    return a.depthTest == b.depthTest && a.blend == b.blend && a.sourceBlend == b.sourceBlend &&
-           a.destinationBlend == b.destinationBlend && a.pictures == b.pictures;
+    return a.depthTest == b.depthTest && a.blend == b.blend && a.cullBackFaces == b.cullBackFaces &&
+           a.sourceBlend == b.sourceBlend && a.destinationBlend == b.destinationBlend &&
+           a.pictures == b.pictures;
 }
 
 bool SameCorners(const std::vector<BatchVertex>& a, const std::vector<BatchVertex>& b) {
@@ -112,6 +113,8 @@ std::unique_ptr<GlDevice> GlDevice::Create(int32_t width, int32_t height, std::s
     device->viewport_ = {0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
 
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -145,6 +148,9 @@ void GlDevice::SetRenderState(RenderState state, uint32_t value) {
             break;
         case RenderState::DestinationBlend:
             destinationBlend_ = BlendFactor(value, destinationBlend_);
+            break;
+        case RenderState::CullBackFaces:
+            cullBackFaces_ = value != 0;
             break;
     }
 }
@@ -259,8 +265,12 @@ void GlDevice::SetTexture(Texture* texture) {
 }
 
 BatchState GlDevice::GameDrawState() const {
-    return {depthTest_, alphaBlend_, sourceBlend_, destinationBlend_,
-            texture_ != nullptr ? texture_->Slot().array : 0};
+    return {.depthTest = depthTest_,
+            .blend = alphaBlend_,
+            .cullBackFaces = cullBackFaces_,
+            .sourceBlend = sourceBlend_,
+            .destinationBlend = destinationBlend_,
+            .pictures = texture_ != nullptr ? texture_->Slot().array : 0};
 }
 
 void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) {
@@ -334,7 +344,10 @@ void GlDevice::DrawTextQuads(const PictureSlot& atlas, const std::vector<TextQua
     lastOpaqueDraw_.clear();
     cleared_.DrawnOn(viewport_);
     fragments_.DrawsIn(viewport_);
-    const BatchState textState{false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, atlas.array};
+    const BatchState textState{.blend = true,
+                               .sourceBlend = GL_SRC_ALPHA,
+                               .destinationBlend = GL_ONE_MINUS_SRC_ALPHA,
+                               .pictures = atlas.array};
     BatchVertex* out = batch_->Append(textState, quads.size() * 6);
     for (const TextQuad& quad : quads) {
         const auto corner = [&](int32_t x, int32_t y, float u, float v) {

@@ -101,6 +101,7 @@ class GlDevice final : public Device {
     // one, destination zero).
     bool depthTest_ = true;
     bool alphaBlend_ = false;
+    bool cullBackFaces_ = false;
     GLenum sourceBlend_ = GL_ONE, destinationBlend_ = GL_ZERO;
 
     Viewport viewport_;
