@@ -1,6 +1,8 @@
 // One whole game-view frame of the heaviest state on the GL device off screen, with the data
 // folder's own textures and the game's fonts: the geometry build, the playfield pass, the ten
-// previews and the texts over the backdrop, waited for to the last pixel.
+// previews and the texts over the backdrop, waited for to the last pixel. The frame is timed
+// with the DXT textures sampled by GL from their blocks (blocks:1) and decoded to pixels
+// (blocks:0).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,7 +23,8 @@ namespace {
 // nothing, with the reason given to `state`.
 class GameViewOnGlDevice {
   public:
-    GameViewOnGlDevice(benchmark::State& state, int32_t width, int32_t height) {
+    GameViewOnGlDevice(benchmark::State& state, int32_t width, int32_t height,
+                       bool sampleBlocks = true) {
         std::string error;
         offscreen_ = CreateOffscreenGl(width, height, error);
         if (offscreen_ == nullptr) {
@@ -29,6 +32,7 @@ class GameViewOnGlDevice {
             return;
         }
         Device& device = OffscreenDevice(*offscreen_);
+        SetGlDeviceBlockSampling(device, sampleBlocks);
         UseDesktop(width, height);
         const BackBufferDesc backBuffer{width, height};
         // The loader opens the game's files relative to the working directory.
@@ -61,7 +65,7 @@ class GameViewOnGlDevice {
 
 void GameViewFrameOnGlDevice(benchmark::State& state) {
     const GameViewOnGlDevice view(state, static_cast<int32_t>(state.range(0)),
-                                  static_cast<int32_t>(state.range(1)));
+                                  static_cast<int32_t>(state.range(1)), state.range(2) != 0);
     if (view.device() == nullptr) {
         return;
     }
@@ -71,8 +75,9 @@ void GameViewFrameOnGlDevice(benchmark::State& state) {
     }
 }
 BENCHMARK(GameViewFrameOnGlDevice)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
+    ->ArgNames({"width", "height", "blocks"})
+    ->ArgsProduct({{1024}, {768}, {1, 0}})
+    ->ArgsProduct({{1920}, {1080}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
