@@ -4,10 +4,16 @@
 #include "render/vertex_batches.h"
 #include "view/device_resources.h"
 
-void DrawBoxFaces(Device& device, BatchWalk& walk, Texture* frontTexture, Texture* sideTexture) {
+void DrawBoxFaces(Device& device, BatchWalk& walk, Texture* frontTexture, Texture* sideTexture,
+                  BoxFaces faces) {
     const int32_t first = TakeBox(walk);
-    device.SetTexture(frontTexture);
-    device.DrawTriangleStrip(static_cast<uint32_t>(first), 2);
+    if (faces != BoxFaces::Sides) {
+        device.SetTexture(frontTexture);
+        device.DrawTriangleStrip(static_cast<uint32_t>(first), 2);
+    }
+    if (faces == BoxFaces::Front) {
+        return;
+    }
     device.SetTexture(sideTexture);
     for (int32_t face = 1; face < 6; ++face) {
         device.DrawTriangleStrip(static_cast<uint32_t>(first + face * VerticesPerFace), 2);

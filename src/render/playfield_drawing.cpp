@@ -49,7 +49,7 @@ void DrawBackgroundQuad(Device& device) {
 }
 
 // The falling piece's cube in frame cell (r, c): a drill's spins, a colour bomb's pulses.
-void DrawFallingPieceCube(Device& device, BatchWalk& walk, int32_t r, int32_t c) {
+void DrawFallingPieceCube(Device& device, BatchWalk& walk, BoxFaces faces, int32_t r, int32_t c) {
     const ScreenLayoutMetrics& l = ScreenLayout;
     const Piece& piece = GameState.CurrentPiece;
     SetFieldCamera(device);
@@ -60,11 +60,12 @@ void DrawFallingPieceCube(Device& device, BatchWalk& walk, int32_t r, int32_t c)
     } else if (piece.PieceKind == ColourBomb) {
         SetBombPulseTransform(device, x, y, 0.0f);
     }
-    DrawBoxFaces(device, walk, PieceFrontTexture(piece, r, c), PieceSideTexture(piece));
+    DrawBoxFaces(device, walk, PieceFrontTexture(piece, r, c), PieceSideTexture(piece), faces);
 }
 
 // The cube of playfield cell (row, column), turning away while it is being cleared.
-void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row, int32_t column) {
+void DrawFieldCell(Device& device, BatchWalk& walk, BoxFaces faces, uint32_t flags, int32_t row,
+                   int32_t column) {
     const ScreenLayoutMetrics& l = ScreenLayout;
     SetFieldCamera(device);
     if (CellIsClearing(flags, row, column)) {
@@ -72,7 +73,7 @@ void DrawFieldCell(Device& device, BatchWalk& walk, uint32_t flags, int32_t row,
                                  FieldFrameWidth() - l.CellWidth * static_cast<float>(column));
     }
     DrawBoxFaces(device, walk, LetterTextures[GameState.Playfield.CellLetter[row][column]],
-                 OverlayTexture);
+                 OverlayTexture, faces);
 }
 
 // The cubes over a second pass of the background: with blending on, its translucent parts show
@@ -84,17 +85,23 @@ void DrawCubes(Device& device, uint32_t flags, bool withPiece) {
     // Before culling: in the state of its first pass it repeats that pass exactly.
     DrawBackgroundQuad(device);
     device.SetRenderState(RenderState::CullBackFaces, 1);
-    BatchWalk walk{FirstFieldBoxVertex, FieldVertexCount};
-    ForEachFieldBox(
-        [&](int32_t r, int32_t c) {
-            if (withPiece) {
-                DrawFallingPieceCube(device, walk, r, c);
-            } else {
-                TakeBox(walk);
-            }
-        },
-        [&](int32_t row, int32_t column) { DrawFieldCell(device, walk, flags, row, column); });
-    FinishWalk(walk);
+    // Every front face first: the sides hidden behind the next cube's front then fail the depth
+    // test instead of being blended in under it.
+    for (const BoxFaces faces : {BoxFaces::Front, BoxFaces::Sides}) {
+        BatchWalk walk{FirstFieldBoxVertex, FieldVertexCount};
+        ForEachFieldBox(
+            [&](int32_t r, int32_t c) {
+                if (withPiece) {
+                    DrawFallingPieceCube(device, walk, faces, r, c);
+                } else {
+                    TakeBox(walk);
+                }
+            },
+            [&](int32_t row, int32_t column) {
+                DrawFieldCell(device, walk, faces, flags, row, column);
+            });
+        FinishWalk(walk);
+    }
     device.SetRenderState(RenderState::CullBackFaces, 0);
 }
 

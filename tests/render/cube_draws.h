@@ -40,6 +40,35 @@ inline std::vector<CubeDraw> CubeDrawsOf(const std::vector<DrawSnapshot>& draws,
     return cubes;
 }
 
+// The draws from `skip` on as the field draws its boxes: every box's face 0 first, each with its
+// own texture, then every box's faces 1 to 5, with one other texture, in the same order of boxes;
+// both parts of a box with one transform.
+inline std::vector<CubeDraw> FrontsFirstCubeDrawsOf(const std::vector<DrawSnapshot>& draws,
+                                                    size_t skip) {
+    std::vector<CubeDraw> cubes;
+    EXPECT_EQ((draws.size() - skip) % 6, 0u) << "draws that do not make whole boxes";
+    const size_t boxes = (draws.size() - skip) / 6;
+    for (size_t box = 0; box < boxes; ++box) {
+        const DrawSnapshot& front = draws[skip + box];
+        const size_t firstSide = skip + boxes + 5 * box;
+        for (size_t side = 0; side < 5; ++side) {
+            const DrawSnapshot& draw = draws[firstSide + side];
+            EXPECT_EQ(draw.startVertex, front.startVertex + 4 * (side + 1)) << "box " << box;
+            EXPECT_EQ(draw.textureId, draws[firstSide].textureId) << "box " << box;
+            EXPECT_EQ(draw.world, front.world) << "box " << box;
+            EXPECT_EQ(draw.view, front.view) << "box " << box;
+        }
+        for (const DrawSnapshot* draw : {&front, &draws[firstSide]}) {
+            EXPECT_EQ(draw->primitiveCount, 2u);
+            EXPECT_EQ(draw->format, VertexFormat::Cube);
+            EXPECT_EQ(draw->stride, 24u);
+        }
+        cubes.push_back(CubeDraw{front.startVertex, front.textureId, draws[firstSide].textureId,
+                                 front.world, front.view, front.projection});
+    }
+    return cubes;
+}
+
 // What a test expects of a box: where it starts and its two textures.
 struct ExpectedCube {
     uint32_t firstVertex;

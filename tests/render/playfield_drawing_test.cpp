@@ -27,7 +27,7 @@ class Playfield : public RenderTest {
 
     // The boxes drawn from the field batch after its background's two passes; the overlays
     // drawn over them come from a batch of their own.
-    std::vector<CubeDraw> Cubes() { return CubeDrawsOf(DrawsFrom(fieldBatchId_), 2); }
+    std::vector<CubeDraw> Cubes() { return FrontsFirstCubeDrawsOf(DrawsFrom(fieldBatchId_), 2); }
     std::vector<DrawSnapshot> OverlayDraws() { return DrawsFrom(overlayBatchId_); }
 
     void PlacePiece(const Piece& piece, int32_t row, int32_t column) {
@@ -106,8 +106,8 @@ TEST_F(Playfield, EveryFaceHasTheTextureOfItsCube) {
                           {28, Id(LetterTextures[5]), overlay},
                           {52, Id(LetterTextures[2]), overlay},
                           {76, Id(LetterTextures[6]), overlay}});
-    // The drawn front face is the box built for its cell: cell (2, 30) spans x 32..64.
-    const auto cellFront = VerticesOf<CubeVertex>(Recorder().Draws()[2 + 2 * 6]);
+    // The third front face drawn is the box built for its cell: cell (2, 30) spans x 32..64.
+    const auto cellFront = VerticesOf<CubeVertex>(Recorder().Draws()[2 + 2]);
     ASSERT_EQ(cellFront.size(), 4u);
     EXPECT_EQ(cellFront[0].x, 64.0f);
     EXPECT_EQ(cellFront[0].y, 704.0f);
