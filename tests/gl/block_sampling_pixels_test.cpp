@@ -1,6 +1,5 @@
-// DXT pictures kept as blocks draw as the pictures we decode ourselves: sampled from their blocks
-// in a shared array and in a freed layer of one, unpacked by GL when drawn alone, and minified
-// through their chains.
+// DXT pictures sampled by GL from their blocks draw as the pictures we decode ourselves: in a
+// shared array, in a freed layer of one, alone, and minified through their chains.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -221,54 +221,17 @@ std::optional<PictureSlot> TextureArrays::StoreAlone(const std::vector<const Dds
         batch_.ForgetBoundPictures();
         return std::nullopt;
     }
-    if (format != GL_RGBA8) {
-        ++undrawnBlockPictures_;
-    }
     arrays_.push_back(std::move(array));
     return PictureSlot{arrays_.back().name, 0, true};
 }
 
-void TextureArrays::PrepareForDrawing(GLuint name) {
+void TextureArrays::MakeWaitingArray(GLuint name) {
     const auto found = std::find_if(arrays_.begin(), arrays_.end(),
                                     [&](const ArrayTexture& a) { return a.name == name; });
-    if (found == arrays_.end()) {
+    if (found == arrays_.end() || found->made) {
         return;
     }
-    if (!found->made) {
-        MakeWaitingArray(*found);
-    } else if (!found->shared && found->format != GL_RGBA8) {
-        UnpackBlocks(*found);
-    }
-}
-
-void TextureArrays::UnpackBlocks(ArrayTexture& array) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, array.name);
-    batch_.ForgetBoundPictures();
-    // Every level is read out before the first is replaced: the chain stays whole meanwhile.
-    std::vector<std::vector<uint8_t>> levels(static_cast<size_t>(array.levels));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    for (int32_t level = 0; level < array.levels; ++level) {
-        std::vector<uint8_t>& pixels = levels[static_cast<size_t>(level)];
-        pixels.resize(static_cast<size_t>(LevelBytes(array.width, array.height, level)));
-        glGetTexImage(GL_TEXTURE_2D_ARRAY, level, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
-    UnpackTightly();
-    for (int32_t level = 0; level < array.levels; ++level) {
-        MakeLevel(GL_RGBA8, level, array.width, array.height, 1,
-                  levels[static_cast<size_t>(level)].data());
-        std::vector<uint8_t>().swap(levels[static_cast<size_t>(level)]);
-    }
-    if (glGetError() == GL_OUT_OF_MEMORY) {
-        // The picture then draws as GL draws from a texture without storage.
-        std::fprintf(stderr, "morvek: no room in GL for the pixels of a %d x %d picture\n",
-                     array.width, array.height);
-    }
-    array.format = GL_RGBA8;
-    --undrawnBlockPictures_;
-}
-
-void TextureArrays::MakeWaitingArray(ArrayTexture& array) {
+    ArrayTexture& array = *found;
     glBindTexture(GL_TEXTURE_2D_ARRAY, array.name);
     batch_.ForgetBoundPictures();
     UnpackTightly();
@@ -316,9 +279,6 @@ void TextureArrays::Free(const PictureSlot& slot) {
 void TextureArrays::Delete(std::vector<ArrayTexture>::iterator array) {
     if (!array->made) {
         --waitingArrays_;
-    }
-    if (!array->shared && array->format != GL_RGBA8) {
-        --undrawnBlockPictures_;
     }
     batch_.BeforePicturesChange(array->name);
     glDeleteTextures(1, &array->name);

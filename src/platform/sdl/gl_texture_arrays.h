@@ -12,10 +12,7 @@
 // left free, or starts the next array of its size.
 //
 // Where GL samples DXT blocks itself, compressed pictures are stored as their blocks, in arrays
-// of their own format: a quarter to an eighth of the memory of their pixels. A large picture is
-// sampled over much of the screen, where a software renderer pays for decoding its blocks at
-// every fragment, and most of the large ones are never drawn in a session: each is turned into
-// pixels by GL when it is first drawn, and the others stay blocks.
+// of their own format: a quarter to an eighth of the memory of their pixels.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -52,12 +49,9 @@ class TextureArrays {
     std::optional<PictureSlot> Store(const std::vector<const DdsLevel*>& chain, Sampling sampling,
                                      std::optional<BlockFormat> blocks = std::nullopt);
     void Free(const PictureSlot& slot);
-    // Call before drawing from `array`: makes it in GL with the pictures waiting for it, or
-    // turns its large picture of blocks into pixels.
+    // Call before drawing from `array`: makes it in GL with the pictures waiting for it.
     void MakeReady(GLuint array) {
-        if (waitingArrays_ > 0 || undrawnBlockPictures_ > 0) {
-            PrepareForDrawing(array);
-        }
+        if (waitingArrays_ > 0) MakeWaitingArray(array);
     }
     // The longest side GL takes for a picture (its largest texture size).
     int32_t LargestSide() const { return maxSize_; }
@@ -80,15 +74,12 @@ class TextureArrays {
     ArrayTexture* SharedArrayWithRoom(int32_t width, int32_t height, int32_t levels, GLenum format);
     std::optional<PictureSlot> StoreAlone(const std::vector<const DdsLevel*>& chain,
                                           Sampling sampling, GLenum format);
-    void PrepareForDrawing(GLuint name);
-    void MakeWaitingArray(ArrayTexture& array);
-    void UnpackBlocks(ArrayTexture& array);
+    void MakeWaitingArray(GLuint array);
     void Delete(std::vector<ArrayTexture>::iterator array);
 
     DrawBatch& batch_;
     std::vector<ArrayTexture> arrays_;
     int32_t waitingArrays_ = 0;
-    int32_t undrawnBlockPictures_ = 0;  // arrays of one large picture of blocks
     int32_t maxSize_ = 0, maxLayers_ = 0;
     bool takesBlocks_ = false;
 };
