@@ -7,7 +7,7 @@
 #include "platform/device.h"
 #include "platform/texture_prefetch.h"
 
-Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
+Texture* LoadTextureFile(Device& device, const char* path, std::string& error, DdsBlocks blocks) {
     const TextureLimit limit = device.LargestTexture();
     std::optional<DdsImage> readAhead = TakePrefetchedTexture(path);
     std::string unused;
@@ -17,6 +17,9 @@ Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
         image = std::move(*readAhead);
     } else if (!ReadDdsFile(path, limit, image, error, DdsBlocks::Keep)) {
         return nullptr;
+    }
+    if (blocks == DdsBlocks::Decode) {
+        image = DecodedImage(std::move(image));
     }
     Texture* texture = device.CreateTexture(image);
     if (texture == nullptr) error = "the device could not make the texture";

@@ -25,20 +25,32 @@ constexpr uint32_t LoadRetryIntervalMs = 250;
 std::string LastTextureProblem;
 std::optional<uint32_t> LastLoadTryMs;
 
+// The pictures that cover the view on every frame of a game, the game view's backdrop and the
+// field's backgrounds, are stored as pixels: without a GPU, sampling their blocks on every frame
+// costs a game about 40 % more CPU. The others, shown in the menu, keep their blocks and their
+// memory small.
+DdsBlocks BlocksOf(const TextureFileGroup& group, int32_t slot) {
+    const bool drawnInPlay = &group == &TextureFileGroups[1] ||
+                             (&group == &TextureFileGroups[0] && slot == GameViewBackdropSlot);
+    return drawnInPlay ? DdsBlocks::Decode : DdsBlocks::Keep;
+}
+
 // Fills an empty `slot` from `path`; a slot that holds a texture keeps it. On failure says
 // which file failed and why in `problem`.
-bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem) {
+bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem,
+                 DdsBlocks blocks = DdsBlocks::Keep) {
     if (slot != nullptr) return true;
     std::string error;
-    slot = LoadTextureFile(device, path.c_str(), error);
+    slot = LoadTextureFile(device, path.c_str(), error, blocks);
     if (slot != nullptr) return true;
     problem = path + ": " + error;
     return false;
 }
 
-bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slot) {
+bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slot,
+                          DdsBlocks blocks = DdsBlocks::Keep) {
     std::string problem;
-    if (LoadTexture(device, path, slot, problem)) return true;
+    if (LoadTexture(device, path, slot, problem, blocks)) return true;
     if (problem != LastTextureProblem) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         LastTextureProblem = problem;
@@ -83,7 +95,8 @@ bool LoadRemainingTextures(Device& device) {
     // Stops at the first file that fails; the next try goes on from the first empty slot.
     for (const TextureFileGroup& group : TextureFileGroups) {
         for (int32_t slot = 0; slot < group.count; ++slot) {
-            if (!LoadRemainingTexture(device, TextureFilePath(group, slot), group.slots[slot])) {
+            if (!LoadRemainingTexture(device, TextureFilePath(group, slot), group.slots[slot],
+                                      BlocksOf(group, slot))) {
                 return false;
             }
         }
