@@ -19,12 +19,16 @@ class RecordFolder {
   public:
     RecordFolder(const char* start, uintmax_t size) {
         char name[] = "/tmp/morvek-bench-XXXXXX";
-        if (mkdtemp(name) != nullptr) path_ = name;
+        if (mkdtemp(name) != nullptr) {
+            path_ = name;
+        }
         previous_ = fs::current_path();
         fs::current_path(path_);
         fs::create_directory("Data");
         std::ofstream(BestScoreFile, std::ios::binary) << start;
-        if (size > 0) fs::resize_file(BestScoreFile, size);
+        if (size > 0) {
+            fs::resize_file(BestScoreFile, size);
+        }
     }
     ~RecordFolder() {
         fs::current_path(previous_);
@@ -38,7 +42,9 @@ class RecordFolder {
 void UpdatePassWithNothingToWrite(benchmark::State& state, const char* start, uintmax_t size) {
     const RecordFolder folder(start, size);
     ResetBestScoreToStart();
-    for (auto _ : state) UpdateBestScore(1500);
+    for (auto _ : state) {
+        UpdateBestScore(1500);
+    }
 }
 
 BENCHMARK_CAPTURE(UpdatePassWithNothingToWrite, Record, "2000", 0)->Unit(benchmark::kMicrosecond);

@@ -32,7 +32,9 @@ DdsImage Pattern(uint32_t seed, int32_t width, int32_t height, uint8_t alpha) {
                                                      static_cast<uint8_t>(seed * 40), alpha});
             }
         }
-        if (w == 1 && h == 1) break;
+        if (w == 1 && h == 1) {
+            break;
+        }
     }
     return image;
 }
@@ -59,11 +61,15 @@ class FieldScene {
     FieldScene(int32_t width, int32_t height) {
         std::string error;
         offscreen_ = CreateOffscreenGl(width, height, error);
-        if (offscreen_ == nullptr) return;
+        if (offscreen_ == nullptr) {
+            return;
+        }
         Device& device = OffscreenDevice(*offscreen_);
         UseDesktop(width, height);
         const DdsImage background = Pattern(9, 1024, 768, 255);
-        for (Texture*& slot : BackgroundTextures) slot = device.CreateTexture(background);
+        for (Texture*& slot : BackgroundTextures) {
+            slot = device.CreateTexture(background);
+        }
         for (uint32_t letter = 0; letter < 8; ++letter) {
             LetterTextures[letter] =
                 device.CreateTexture(Pattern(letter, PictureSide, PictureSide, 255));
@@ -78,7 +84,9 @@ class FieldScene {
         MakeSingleStrip(device);
     }
     ~FieldScene() {
-        if (offscreen_ == nullptr) return;
+        if (offscreen_ == nullptr) {
+            return;
+        }
         ReleaseObject(singleStrip_);
         ReleaseFrameBuffers();
         ReleaseTextureSlots();
@@ -151,7 +159,9 @@ void EndFieldFrame(Device& device) {
 
 void FieldFrame(benchmark::State& state, bool batching) {
     FieldScene* field = SceneFor(state);
-    if (field == nullptr) return;
+    if (field == nullptr) {
+        return;
+    }
     Device& device = field->device();
     SetGlDeviceBatching(device, batching);
     for (auto _ : state) {
@@ -174,7 +184,9 @@ void OneGlDrawPerFace(benchmark::State& state) {
 // face in one draw with one texture.
 void SingleDraw(benchmark::State& state) {
     FieldScene* field = SceneFor(state);
-    if (field == nullptr) return;
+    if (field == nullptr) {
+        return;
+    }
     Device& device = field->device();
     for (auto _ : state) {
         BeginFieldFrame(device);

@@ -39,7 +39,9 @@ inline void FillHeaviestGameView() {
     GameState = GameStateRecord{};
     GameState.GameFlags = Started | CellsClearing | RowsClearing;
     GameState.CurrentPiece = NineCubePiece(Drill);
-    for (Piece& slot : GameState.PreviewQueue.Slots) slot = NineCubePiece(Ordinary);
+    for (Piece& slot : GameState.PreviewQueue.Slots) {
+        slot = NineCubePiece(Ordinary);
+    }
     PlayfieldPlanes& field = GameState.Playfield;
     for (int32_t row = 0; row < FieldRows; ++row) {
         field.RowFull[row] = row % 4 == 0;
@@ -63,18 +65,34 @@ inline void DrawOneMenuFrame(Device& device) {
 inline void FillTextureSlots(Device& device) {
     DdsImage pixel;
     pixel.levels.push_back(DdsLevel{1, 1, {255, 255, 255, 255}});
-    for (Texture*& slot : InterfaceTextures) slot = device.CreateTexture(pixel);
-    for (Texture*& slot : BackgroundTextures) slot = device.CreateTexture(pixel);
-    for (Texture*& slot : LetterTextures) slot = device.CreateTexture(pixel);
-    for (Texture*& slot : BonusTextures) slot = device.CreateTexture(pixel);
+    for (Texture*& slot : InterfaceTextures) {
+        slot = device.CreateTexture(pixel);
+    }
+    for (Texture*& slot : BackgroundTextures) {
+        slot = device.CreateTexture(pixel);
+    }
+    for (Texture*& slot : LetterTextures) {
+        slot = device.CreateTexture(pixel);
+    }
+    for (Texture*& slot : BonusTextures) {
+        slot = device.CreateTexture(pixel);
+    }
     OverlayTexture = device.CreateTexture(pixel);
 }
 
 inline void ReleaseTextureSlots() {
-    for (Texture*& slot : InterfaceTextures) ReleaseObject(slot);
-    for (Texture*& slot : BackgroundTextures) ReleaseObject(slot);
-    for (Texture*& slot : LetterTextures) ReleaseObject(slot);
-    for (Texture*& slot : BonusTextures) ReleaseObject(slot);
+    for (Texture*& slot : InterfaceTextures) {
+        ReleaseObject(slot);
+    }
+    for (Texture*& slot : BackgroundTextures) {
+        ReleaseObject(slot);
+    }
+    for (Texture*& slot : LetterTextures) {
+        ReleaseObject(slot);
+    }
+    for (Texture*& slot : BonusTextures) {
+        ReleaseObject(slot);
+    }
     ReleaseObject(OverlayTexture);
 }
 

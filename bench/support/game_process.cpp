@@ -24,7 +24,9 @@ bool HaveDisplay() {
 
 GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& arguments) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
+    if (pipe(pipeEnds) != 0) {
+        return;
+    }
     startMicroseconds_ = MonotonicMicroseconds();
     pid_ = fork();
     if (pid_ == 0) {
@@ -33,7 +35,9 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
         close(pipeEnds[1]);
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDERR_FILENO);
-        if (chdir(MORVEK_GAME_DIR) != 0) _exit(127);
+        if (chdir(MORVEK_GAME_DIR) != 0) {
+            _exit(127);
+        }
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         // The game's default settings, from a settings folder of the build's own: whatever the
@@ -41,8 +45,9 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
         // figures.
         setenv("XDG_CONFIG_HOME", MORVEK_BENCH_CONFIG_DIR, 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments)
+        for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
+        }
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -57,7 +62,9 @@ GameProcess::~GameProcess() {
         int status = 0;
         waitpid(pid_, &status, 0);
     }
-    if (output_ >= 0) close(output_);
+    if (output_ >= 0) {
+        close(output_);
+    }
 }
 
 std::optional<std::string> GameProcess::ReadLine(double timeoutSeconds) {
@@ -71,12 +78,18 @@ std::optional<std::string> GameProcess::ReadLine(double timeoutSeconds) {
             return line;
         }
         const long long left = deadline - MonotonicMicroseconds();
-        if (left <= 0 || output_ < 0) return std::nullopt;
+        if (left <= 0 || output_ < 0) {
+            return std::nullopt;
+        }
         pollfd ready{output_, POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(left / 1000) + 1) <= 0) continue;
+        if (poll(&ready, 1, static_cast<int>(left / 1000) + 1) <= 0) {
+            continue;
+        }
         char chunk[4096];
         const ssize_t got = read(output_, chunk, sizeof chunk);
-        if (got <= 0) return std::nullopt;
+        if (got <= 0) {
+            return std::nullopt;
+        }
         buffered_.append(chunk, static_cast<size_t>(got));
     }
 }
@@ -88,8 +101,12 @@ std::optional<std::string> GameProcess::WaitForLine(const std::string& text,
     while (MonotonicMicroseconds() < deadline) {
         const double left = static_cast<double>(deadline - MonotonicMicroseconds()) / 1e6;
         std::optional<std::string> line = ReadLine(left);
-        if (!line) return std::nullopt;
-        if (line->find(text) != std::string::npos) return line;
+        if (!line) {
+            return std::nullopt;
+        }
+        if (line->find(text) != std::string::npos) {
+            return line;
+        }
     }
     return std::nullopt;
 }
@@ -99,12 +116,16 @@ double GameProcess::CpuSeconds() const {
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const size_t nameEnd = text.rfind(')');
-    if (nameEnd == std::string::npos) return 0.0;
+    if (nameEnd == std::string::npos) {
+        return 0.0;
+    }
     std::istringstream fields(text.substr(nameEnd + 2));
     std::string field;
     long long userTicks = 0, systemTicks = 0;
     for (int index = 3; fields >> field; ++index) {
-        if (index == 14) userTicks = std::atoll(field.c_str());
+        if (index == 14) {
+            userTicks = std::atoll(field.c_str());
+        }
         if (index == 15) {
             systemTicks = std::atoll(field.c_str());
             break;

@@ -6,7 +6,9 @@
 #include <numeric>
 
 double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0.0;
+    if (values.empty()) {
+        return 0.0;
+    }
     std::sort(values.begin(), values.end());
     const double rank = std::ceil(fraction * static_cast<double>(values.size()));
     const size_t index = static_cast<size_t>(std::max(rank, 1.0)) - 1;
@@ -14,6 +16,8 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 double Mean(const std::vector<double>& values) {
-    if (values.empty()) return 0.0;
+    if (values.empty()) {
+        return 0.0;
+    }
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }

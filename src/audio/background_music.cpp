@@ -10,11 +10,15 @@ MusicSegment* BackgroundTrack = nullptr;
 void StartMusicEngine() {
     TrackLoader = CreateMusicLoader();
     TrackPlayer = CreateMusicPerformance();
-    if (TrackPlayer != nullptr) TrackPlayer->InitAudio();
+    if (TrackPlayer != nullptr) {
+        TrackPlayer->InitAudio();
+    }
 }
 
 bool LoadMusicSegment() {
-    if (TrackLoader == nullptr) return false;
+    if (TrackLoader == nullptr) {
+        return false;
+    }
     ReleaseObject(BackgroundTrack);
     // The loader names a track it refuses, and why.
     BackgroundTrack = TrackLoader->LoadSegment(MusicFile);
@@ -29,7 +33,9 @@ void PlayMusic() {
 }
 
 void StopMusic() {
-    if (TrackPlayer != nullptr) TrackPlayer->StopAll();
+    if (TrackPlayer != nullptr) {
+        TrackPlayer->StopAll();
+    }
 }
 
 void SetMusicVolume(int32_t percent) {

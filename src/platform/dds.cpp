@@ -84,13 +84,17 @@ int64_t LevelSide(int64_t side, int32_t level) {
 
 uint64_t LevelBytes(const DdsLayout& layout, int32_t level) {
     const int64_t w = LevelSide(layout.width, level), h = LevelSide(layout.height, level);
-    if (!layout.compressed) return static_cast<uint64_t>(w * h * layout.pixelBytes);
+    if (!layout.compressed) {
+        return static_cast<uint64_t>(w * h * layout.pixelBytes);
+    }
     return static_cast<uint64_t>((w + 3) / 4 * ((h + 3) / 4)) * BlockBytes(layout.blocks);
 }
 
 std::optional<int> ByteShift(uint32_t mask, int pixelBits) {
     for (int shift = 0; shift < pixelBits; shift += 8) {
-        if (mask == 0xFFu << shift) return shift;
+        if (mask == 0xFFu << shift) {
+            return shift;
+        }
     }
     return std::nullopt;
 }
@@ -107,10 +111,16 @@ bool ReadChannelMasks(const ChannelMasks& masks, int pixelBits, ChannelShifts& c
     const auto blue = ByteShift(masks.blue, pixelBits);
     const bool hasAlpha = masks.alpha != 0;
     const auto alpha = hasAlpha ? ByteShift(masks.alpha, pixelBits) : std::optional<int>(0);
-    if (!red || !green || !blue || !alpha) return false;
+    if (!red || !green || !blue || !alpha) {
+        return false;
+    }
     uint32_t bytesUsed = 1u << *red | 1u << *green | 1u << *blue;
-    if (hasAlpha) bytesUsed |= 1u << *alpha;
-    if (std::popcount(bytesUsed) != (hasAlpha ? 4 : 3)) return false;
+    if (hasAlpha) {
+        bytesUsed |= 1u << *alpha;
+    }
+    if (std::popcount(bytesUsed) != (hasAlpha ? 4 : 3)) {
+        return false;
+    }
     channels = {*red, *green, *blue, *alpha, hasAlpha};
     return true;
 }
@@ -121,7 +131,9 @@ bool ReadDx10PixelFormat(const uint8_t* data, size_t size, DdsLayout& layout, st
         return false;
     }
     Dx10PixelFormat format;
-    if (!ReadDx10Header(data + HeaderBytes, format, error)) return false;
+    if (!ReadDx10Header(data + HeaderBytes, format, error)) {
+        return false;
+    }
     layout.dataAt = HeaderBytes + Dx10HeaderBytes;
     layout.compressed = format.compressed;
     layout.blocks = format.blocks;
@@ -143,7 +155,9 @@ bool ReadPixelFormat(const uint8_t* data, size_t size, DdsLayout& layout, std::s
     const uint32_t flags = ReadU32(data, PixelFlagsField);
     if (flags & FourCcPixels) {
         const uint32_t code = ReadU32(data, FourCcField);
-        if (code == FourCc("DX10")) return ReadDx10PixelFormat(data, size, layout, error);
+        if (code == FourCc("DX10")) {
+            return ReadDx10PixelFormat(data, size, layout, error);
+        }
         layout.compressed = true;
         if (code == FourCc("DXT1")) {
             layout.blocks = BlockFormat::Dxt1;
@@ -232,7 +246,8 @@ DdsLevel DecodeUncompressed(const uint8_t* source, int64_t width, int64_t height
         level.rgba[i] = static_cast<uint8_t>(pixel >> channels.red);
         level.rgba[i + 1] = static_cast<uint8_t>(pixel >> channels.green);
         level.rgba[i + 2] = static_cast<uint8_t>(pixel >> channels.blue);
-        level.rgba[i + 3] = channels.hasAlpha ? static_cast<uint8_t>(pixel >> channels.alpha) : 255;
+        level.rgba[i + 3] =
+            channels.hasAlpha ? static_cast<uint8_t>(pixel >> channels.alpha) : uint8_t{255};
     }
     return level;
 }
@@ -287,7 +302,9 @@ bool DecodeDds(const uint8_t* data, size_t size, DdsImage& image, std::string& e
                DdsBlocks blocks) {
     image = {};
     DdsLayout layout;
-    if (!ParseHeader(data, data != nullptr ? size : 0, layout, error)) return false;
+    if (!ParseHeader(data, data != nullptr ? size : 0, layout, error)) {
+        return false;
+    }
     const bool keepBlocks = layout.compressed && blocks == DdsBlocks::Keep;
     DdsImage decoded;
     if (keepBlocks) {
@@ -324,17 +341,25 @@ bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, s
         return false;
     }
     FileHandle file;
-    if (OpenRegularFile(path, file, error) != RegularFileOpen::Opened) return false;
+    if (OpenRegularFile(path, file, error) != RegularFileOpen::Opened) {
+        return false;
+    }
     struct stat info {};
-    if (fstat(fileno(file.get()), &info) != 0) return ReadFailed(error);
+    if (fstat(fileno(file.get()), &info) != 0) {
+        return ReadFailed(error);
+    }
     const uint64_t length = static_cast<uint64_t>(info.st_size);
 
     // Enough for the header and a DX10 extension; a shorter file without one is still whole.
     std::vector<uint8_t> bytes(HeaderBytes + Dx10HeaderBytes);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    if (std::ferror(file.get())) return ReadFailed(error);
+    if (std::ferror(file.get())) {
+        return ReadFailed(error);
+    }
     DdsLayout layout;
-    if (!ParseHeader(bytes.data(), bytes.size(), layout, error)) return false;
+    if (!ParseHeader(bytes.data(), bytes.size(), layout, error)) {
+        return false;
+    }
     uint64_t wanted = layout.dataAt;
     for (int32_t level = 0; level < layout.levelCount; ++level) {
         wanted += LevelBytes(layout, level);
@@ -343,12 +368,16 @@ bool ReadDdsFile(const char* path, const TextureLimit& limit, DdsImage& image, s
             return false;
         }
     }
-    if (!FitsTextureLimit(limit, layout.width, layout.height, error)) return false;
+    if (!FitsTextureLimit(limit, layout.width, layout.height, error)) {
+        return false;
+    }
 
     // A file that shrinks meanwhile reads short, and decoding then finds it truncated.
     const size_t start = bytes.size();
     bytes.resize(static_cast<size_t>(std::max<uint64_t>(wanted, start)));
     bytes.resize(start + std::fread(bytes.data() + start, 1, bytes.size() - start, file.get()));
-    if (std::ferror(file.get())) return ReadFailed(error);
+    if (std::ferror(file.get())) {
+        return ReadFailed(error);
+    }
     return DecodeDds(bytes.data(), bytes.size(), image, error, blocks);
 }

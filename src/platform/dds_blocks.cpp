@@ -10,7 +10,9 @@ struct Rgba {
 
 uint64_t ReadLittleEndian(const uint8_t* bytes, int count) {
     uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes[i];
+    }
     return value;
 }
 
@@ -54,8 +56,9 @@ void DecodeColours(const uint8_t* block, bool allowTransparent, BlockPixels& pix
 
 void DecodeExplicitAlpha(const uint8_t* block, BlockPixels& pixels) {
     const uint64_t alphas = ReadLittleEndian(block, 8);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 16; ++i) {
         pixels[4 * i + 3] = static_cast<uint8_t>((alphas >> (4 * i) & 0xF) * 17);
+    }
 }
 
 // The alpha of DXT5's 3-bit index, as DecodeInterpolatedAlpha gives it: 255 only for an end at
@@ -78,15 +81,20 @@ void DecodeInterpolatedAlpha(const uint8_t* block, BlockPixels& pixels) {
     const uint32_t a0 = block[0], a1 = block[1];
     uint32_t palette[8] = {a0, a1};
     if (a0 > a1) {
-        for (uint32_t k = 1; k <= 6; ++k) palette[k + 1] = ((7 - k) * a0 + k * a1) / 7;
+        for (uint32_t k = 1; k <= 6; ++k) {
+            palette[k + 1] = ((7 - k) * a0 + k * a1) / 7;
+        }
     } else {
-        for (uint32_t k = 1; k <= 4; ++k) palette[k + 1] = ((5 - k) * a0 + k * a1) / 5;
+        for (uint32_t k = 1; k <= 4; ++k) {
+            palette[k + 1] = ((5 - k) * a0 + k * a1) / 5;
+        }
         palette[6] = 0;
         palette[7] = 255;
     }
     const uint64_t indexes = ReadLittleEndian(block + 2, 6);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 16; ++i) {
         pixels[4 * i + 3] = static_cast<uint8_t>(palette[indexes >> (3 * i) & 7]);
+    }
 }
 
 }  // namespace

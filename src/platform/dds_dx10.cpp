@@ -58,7 +58,9 @@ bool ReadDx10Header(const uint8_t* extension, Dx10PixelFormat& format, std::stri
         return false;
     }
     for (const Dx10Entry& entry : Formats) {
-        if (entry.dxgiFormat != dxgiFormat) continue;
+        if (entry.dxgiFormat != dxgiFormat) {
+            continue;
+        }
         format = entry.format;
         return true;
     }

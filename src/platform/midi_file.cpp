@@ -43,12 +43,16 @@ class ByteReader {
     bool AtEnd() const { return position_ == bytes_.size(); }
 
     std::optional<uint8_t> Byte() {
-        if (AtEnd()) return std::nullopt;
+        if (AtEnd()) {
+            return std::nullopt;
+        }
         return bytes_[position_++];
     }
 
     std::optional<std::span<const uint8_t>> Take(size_t count) {
-        if (count > bytes_.size() - position_) return std::nullopt;
+        if (count > bytes_.size() - position_) {
+            return std::nullopt;
+        }
         std::span<const uint8_t> taken = bytes_.subspan(position_, count);
         position_ += count;
         return taken;
@@ -56,9 +60,13 @@ class ByteReader {
 
     std::optional<uint32_t> BigEndian(size_t byteCount) {
         std::optional<std::span<const uint8_t>> taken = Take(byteCount);
-        if (!taken) return std::nullopt;
+        if (!taken) {
+            return std::nullopt;
+        }
         uint32_t value = 0;
-        for (uint8_t byte : *taken) value = value << 8 | byte;
+        for (uint8_t byte : *taken) {
+            value = value << 8 | byte;
+        }
         return value;
     }
 
@@ -67,9 +75,13 @@ class ByteReader {
         uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
             std::optional<uint8_t> byte = Byte();
-            if (!byte) return std::nullopt;
+            if (!byte) {
+                return std::nullopt;
+            }
             value = value << 7 | (*byte & 0x7F);
-            if ((*byte & 0x80) == 0) return value;
+            if ((*byte & 0x80) == 0) {
+                return value;
+            }
         }
         return std::nullopt;
     }
@@ -96,13 +108,21 @@ int ChannelDataLength(uint8_t status) {
 
 MidiFileFault CheckMetaEvent(ByteReader& track, bool& endOfTrack) {
     std::optional<uint8_t> type = track.Byte();
-    if (!type || !IsDataByte(*type)) return MidiFileFault::BadEvent;
+    if (!type || !IsDataByte(*type)) {
+        return MidiFileFault::BadEvent;
+    }
     std::optional<uint32_t> length = track.VariableLength();
-    if (!length) return MidiFileFault::BadEvent;
+    if (!length) {
+        return MidiFileFault::BadEvent;
+    }
     std::optional<std::span<const uint8_t>> data = track.Take(*length);
-    if (!data) return MidiFileFault::BadEvent;
+    if (!data) {
+        return MidiFileFault::BadEvent;
+    }
     for (const FixedMetaLength& fixed : FixedMetaLengths) {
-        if (fixed.type == *type && fixed.length != *length) return MidiFileFault::BadEvent;
+        if (fixed.type == *type && fixed.length != *length) {
+            return MidiFileFault::BadEvent;
+        }
     }
     // A tempo of zero microseconds per quarter note would stop the player's clock (its length,
     // three bytes, is checked above).
@@ -124,15 +144,23 @@ MidiFileFault CheckTrack(std::span<const uint8_t> chunk, uint64_t& ticks) {
     bool endOfTrack = false;
     while (!endOfTrack && !track.AtEnd()) {
         std::optional<uint32_t> delta = track.VariableLength();
-        if (!delta) return MidiFileFault::BadEvent;
+        if (!delta) {
+            return MidiFileFault::BadEvent;
+        }
         ticks += *delta;
-        if (ticks > MaximumTrackTicks) return MidiFileFault::BadEvent;
+        if (ticks > MaximumTrackTicks) {
+            return MidiFileFault::BadEvent;
+        }
 
         std::optional<uint8_t> status = track.Byte();
-        if (!status) return MidiFileFault::BadEvent;
+        if (!status) {
+            return MidiFileFault::BadEvent;
+        }
         int dataLeft = 0;
         if (IsDataByte(*status)) {
-            if (!runningStatus) return MidiFileFault::BadEvent;
+            if (!runningStatus) {
+                return MidiFileFault::BadEvent;
+            }
             dataLeft = ChannelDataLength(*runningStatus) - 1;  // *status was the first
         } else if (*status < SystemExclusive) {
             runningStatus = *status;
@@ -140,7 +168,9 @@ MidiFileFault CheckTrack(std::span<const uint8_t> chunk, uint64_t& ticks) {
         } else if (*status == SystemExclusive) {
             runningStatus.reset();
             std::optional<uint32_t> length = track.VariableLength();
-            if (!length || !track.Take(*length)) return MidiFileFault::BadEvent;
+            if (!length || !track.Take(*length)) {
+                return MidiFileFault::BadEvent;
+            }
         } else if (*status == MetaEvent) {
             runningStatus.reset();
             if (MidiFileFault fault = CheckMetaEvent(track, endOfTrack);
@@ -154,7 +184,9 @@ MidiFileFault CheckTrack(std::span<const uint8_t> chunk, uint64_t& ticks) {
         }
         for (; dataLeft > 0; --dataLeft) {
             std::optional<uint8_t> data = track.Byte();
-            if (!data || !IsDataByte(*data)) return MidiFileFault::BadEvent;
+            if (!data || !IsDataByte(*data)) {
+                return MidiFileFault::BadEvent;
+            }
         }
     }
     return MidiFileFault::None;
@@ -165,27 +197,39 @@ MidiFileFault CheckTrack(std::span<const uint8_t> chunk, uint64_t& ticks) {
 MidiFileFault FindMidiFileFault(std::span<const uint8_t> file) {
     ByteReader reader(file);
     std::optional<std::span<const uint8_t>> magic = reader.Take(4);
-    if (!magic || !HasName(*magic, "MThd")) return MidiFileFault::NotMidi;
+    if (!magic || !HasName(*magic, "MThd")) {
+        return MidiFileFault::NotMidi;
+    }
     std::optional<uint32_t> headerLength = reader.BigEndian(4);
     std::optional<uint32_t> format = reader.BigEndian(2);
     std::optional<uint32_t> trackCount = reader.BigEndian(2);
     std::optional<uint32_t> division = reader.BigEndian(2);
-    if (!division) return MidiFileFault::Truncated;
+    if (!division) {
+        return MidiFileFault::Truncated;
+    }
     // The synthesiser reads exactly six header bytes and would take any more as the first track.
     if (*headerLength != 6 || *format > 2 || *trackCount == 0 || *trackCount > MaximumTrackCount) {
         return MidiFileFault::BadHeader;
     }
-    if ((*division & 0x8000) != 0 || *division == 0) return MidiFileFault::UnsupportedTiming;
+    if ((*division & 0x8000) != 0 || *division == 0) {
+        return MidiFileFault::UnsupportedTiming;
+    }
 
     uint64_t songTicks = 0;
     for (uint32_t tracksSeen = 0; tracksSeen < *trackCount; ++tracksSeen) {
         std::optional<std::span<const uint8_t>> id = reader.Take(4);
         std::optional<uint32_t> length = reader.BigEndian(4);
-        if (!length) return MidiFileFault::Truncated;
+        if (!length) {
+            return MidiFileFault::Truncated;
+        }
         // The synthesiser fails to step over any other chunk between the header and its tracks.
-        if (!HasName(*id, "MTrk")) return MidiFileFault::UnexpectedChunk;
+        if (!HasName(*id, "MTrk")) {
+            return MidiFileFault::UnexpectedChunk;
+        }
         std::optional<std::span<const uint8_t>> chunk = reader.Take(*length);
-        if (!chunk) return MidiFileFault::Truncated;
+        if (!chunk) {
+            return MidiFileFault::Truncated;
+        }
         uint64_t trackTicks = 0;
         if (MidiFileFault fault = CheckTrack(*chunk, trackTicks); fault != MidiFileFault::None) {
             return fault;
@@ -232,7 +276,9 @@ MidiFileContents ReadMidiFile(const std::string& path) {
         // Worded as a missing track has always been named.
         contents.problem = std::string("cannot open (") + std::strerror(ENOENT) + ")";
     }
-    if (opened != RegularFileOpen::Opened) return contents;
+    if (opened != RegularFileOpen::Opened) {
+        return contents;
+    }
     std::vector<uint8_t> bytes;
     uint8_t block[64 * 1024];
     while (size_t count = std::fread(block, 1, sizeof block, file.get())) {

@@ -7,26 +7,26 @@
 #include <cstdint>
 
 class MusicSegment {
-public:
+  public:
     virtual void Release() = 0;
 
-protected:
+  protected:
     virtual ~MusicSegment() = default;
 };
 
 class MusicLoader {
-public:
+  public:
     // Reads the track at `path`, the game's own file name, in which a backslash separates
     // folders. Null when the file is missing or not a track the engine can play.
     virtual MusicSegment* LoadSegment(const char* path) = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     virtual ~MusicLoader() = default;
 };
 
 class MusicPerformance {
-public:
+  public:
     // Opens audio output; false when there is none (the performance then stays silent).
     virtual bool InitAudio() = 0;
     // Plays `segment` from its beginning, looping without end, replacing whatever plays.
@@ -37,7 +37,7 @@ public:
     virtual void SetVolume(int32_t percent) = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     virtual ~MusicPerformance() = default;
 };
 

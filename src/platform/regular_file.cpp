@@ -11,15 +11,25 @@
 namespace {
 
 const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
     return "not a regular file";
 }
 
 RegularFileOpen Refuse(int fd, const std::string& why, std::string& error) {
-    if (fd >= 0) close(fd);
+    if (fd >= 0) {
+        close(fd);
+    }
     error = why;
     return RegularFileOpen::Refused;
 }
@@ -49,6 +59,8 @@ RegularFileOpen OpenRegularFile(const char* path, FileHandle& file, std::string&
         return Refuse(fd, std::string("cannot open: ") + std::strerror(errno), error);
     }
     file.reset(fdopen(fd, "rb"));
-    if (!file) return Refuse(fd, std::string("cannot open: ") + std::strerror(errno), error);
+    if (!file) {
+        return Refuse(fd, std::string("cannot open: ") + std::strerror(errno), error);
+    }
     return RegularFileOpen::Opened;
 }

@@ -22,7 +22,9 @@ Texture* LoadTextureFile(Device& device, const char* path, std::string& error, D
         image = DecodedImage(std::move(image));
     }
     Texture* texture = device.CreateTexture(image);
-    if (texture == nullptr) error = "the device could not make the texture";
+    if (texture == nullptr) {
+        error = "the device could not make the texture";
+    }
     if (readAhead) {
         // The picture came from the worker's memory, which the device's own allocations do not
         // reuse: it goes back to the system as each picture is stored.

@@ -15,7 +15,9 @@ uint64_t FullChainBytes(int64_t width, int64_t height) {
     uint64_t bytes = 0;
     for (;;) {
         bytes += static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
-        if (width == 1 && height == 1) return bytes;
+        if (width == 1 && height == 1) {
+            return bytes;
+        }
         width = std::max<int64_t>(1, width / 2);
         height = std::max<int64_t>(1, height / 2);
     }

@@ -25,7 +25,7 @@ struct DueTimer {
 };
 
 class TimerTable {
-public:
+  public:
     // Times are on the unwrapped clock (UnwrappedMilliseconds).
     void Arm(int32_t id, int32_t intervalMs, TimerProcedure procedure, uint64_t now);
     void Stop(int32_t id);
@@ -38,7 +38,7 @@ public:
     // Records a delivery of `id` at `now`: it falls due again one interval later.
     void Delivered(int32_t id, uint64_t now);
 
-private:
+  private:
     std::array<TimerSlot, TimerSlotCount> slots_{};
 };
 

@@ -8,4 +8,6 @@ void ArmTimer(int32_t id, int32_t intervalMs, TimerProcedure procedure) {
     GameTimers().Arm(id, intervalMs, procedure, UnwrappedMilliseconds());
 }
 
-void StopTimer(int32_t id) { GameTimers().Stop(id); }
+void StopTimer(int32_t id) {
+    GameTimers().Stop(id);
+}

@@ -34,7 +34,9 @@ bool TagIs(std::span<const uint8_t> bytes, size_t at, std::string_view tag) {
 
 // The frame size in bytes of a "fmt " chunk the game plays; 0 when it is not one.
 uint32_t PlayableFrameSize(std::span<const uint8_t> format) {
-    if (format.size() < PcmFormatSize) return 0;
+    if (format.size() < PcmFormatSize) {
+        return 0;
+    }
     const uint16_t tag = LittleEndian16(format, 0);
     const uint16_t channels = LittleEndian16(format, 2);
     const uint32_t rate = LittleEndian32(format, 4);

@@ -12,7 +12,9 @@ template <typename Visit>
 void ForEachCubeOf(const Piece& piece, Visit visit) {
     for (int32_t row = 0; row < 3; ++row) {
         for (int32_t column = 0; column < 3; ++column) {
-            if (piece.Shape[row][column] == 1) visit(row, column);
+            if (piece.Shape[row][column] == 1) {
+                visit(row, column);
+            }
         }
     }
 }
@@ -26,7 +28,9 @@ void ForEachFieldBox(PieceCube pieceCube, Cell cell) {
     const PlayfieldPlanes& field = GameState.Playfield;
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (field.Occupied[row][column] == 1) cell(row, column);
+            if (field.Occupied[row][column] == 1) {
+                cell(row, column);
+            }
         }
     }
 }

@@ -21,11 +21,15 @@ void DrawBoxFaces(Device& device, BatchWalk& walk, Texture* frontTexture, Textur
 }
 
 Texture* PieceFrontTexture(const Piece& piece, int32_t row, int32_t column) {
-    if (piece.PieceKind == Ordinary) return LetterTextures[piece.Letters[row][column]];
+    if (piece.PieceKind == Ordinary) {
+        return LetterTextures[piece.Letters[row][column]];
+    }
     return BonusTextures[piece.PieceKind - 1];
 }
 
 Texture* PieceSideTexture(const Piece& piece) {
-    if (piece.PieceKind == Ordinary) return OverlayTexture;
+    if (piece.PieceKind == Ordinary) {
+        return OverlayTexture;
+    }
     return BonusTextures[piece.PieceKind - 1];
 }

@@ -78,9 +78,13 @@ void BuildPreviewBatch() {
 // The whole staging array is copied, whatever this frame wrote of it.
 bool CopyIntoNewBuffer(Device& device, const void* source, uint32_t bytes, VertexBuffer*& buffer) {
     buffer = device.CreateVertexBuffer(bytes);
-    if (buffer == nullptr) return false;
+    if (buffer == nullptr) {
+        return false;
+    }
     void* target = buffer->Lock();
-    if (target == nullptr) return false;
+    if (target == nullptr) {
+        return false;
+    }
     std::memcpy(target, source, bytes);
     buffer->Unlock();
     return true;

@@ -33,8 +33,12 @@ const char* FieldMessage(uint32_t flags) {
     if ((flags & GameOver) != 0) {
         return SetNewBestScore() ? NewBestGameOverMessage : GameOverMessage;
     }
-    if ((flags & Started) == 0) return StartPrompt;
-    if ((flags & Paused) != 0) return (flags & EscPrompt) != 0 ? LeavePrompt : PausedMessage;
+    if ((flags & Started) == 0) {
+        return StartPrompt;
+    }
+    if ((flags & Paused) != 0) {
+        return (flags & EscPrompt) != 0 ? LeavePrompt : PausedMessage;
+    }
     return nullptr;
 }
 
@@ -140,7 +144,9 @@ void DrawPlayfield(Device& device) {
         DrawWhiteText(ArialFont, message, MessageTextRect, TextCenter);
         return;
     }
-    if (!haveBatch) return;
+    if (!haveBatch) {
+        return;
+    }
     DrawCubes(device, flags, true);
     DrawFieldLetterInk(device, FieldOverlays.letterInk, true);
     DrawClearFlash(device);

@@ -24,7 +24,9 @@ constexpr float WaitingPieceAngle = 170.05f;
 
 // One turn of the next piece takes 2 pi x 460 ms, about 2.9 s.
 float PreviewAngle(int32_t slot) {
-    if (slot != 0) return WaitingPieceAngle;
+    if (slot != 0) {
+        return WaitingPieceAngle;
+    }
     return static_cast<float>(Milliseconds() / 460.0);
 }
 
@@ -70,8 +72,12 @@ void DrawPreviewStrip(Device& device) {
     device.SetRenderState(RenderState::CullBackFaces, 1);
     for (int32_t cell = 1; cell <= PreviewSlotCount; ++cell) {
         device.SetViewport(PreviewViewport(cell));
-        if (shown) DrawPreviewSlot(device, walk, nextInk, cell - 1);
+        if (shown) {
+            DrawPreviewSlot(device, walk, nextInk, cell - 1);
+        }
     }
     device.SetRenderState(RenderState::CullBackFaces, 0);
-    if (shown) FinishWalk(walk);
+    if (shown) {
+        FinishWalk(walk);
+    }
 }

@@ -10,6 +10,8 @@
 // made draws nothing.
 inline void DrawWhiteText(Font* font, std::string_view text, const TextRect& rect,
                           uint32_t format) {
-    if (font == nullptr) return;
+    if (font == nullptr) {
+        return;
+    }
     font->DrawText(text.data(), static_cast<int32_t>(text.size()), rect, format, 0xFFFFFFFFu);
 }

@@ -34,7 +34,9 @@ bool DrawBackdrop(Device& device, Texture* backdrop, Texture* bandPicture, BandP
     DrawScreenBands(device, bandPicture, bandPart);
     device.SetViewport(ViewAreaViewport());
     device.Clear(true, 0xFF000000u, 1.0f);
-    if (ScreenQuadBuffer == nullptr) return false;
+    if (ScreenQuadBuffer == nullptr) {
+        return false;
+    }
     device.SetStreamSource(ScreenQuadBuffer, 0, ScreenVertexStride);
     device.SetVertexFormat(VertexFormat::Screen);
     device.SetTexture(backdrop);

@@ -2,7 +2,9 @@
 #include "render/screens_date_line.h"
 
 const char* DayOrdinalSuffix(int32_t day) {
-    if (day / 10 == 1) return "th";  // 11th, 12th, 13th
+    if (day / 10 == 1) {
+        return "th";  // 11th, 12th, 13th
+    }
     switch (day % 10) {
         case 1:
             return "st";

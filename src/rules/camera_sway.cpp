@@ -6,12 +6,18 @@ int32_t SwayDirection = 1;
 
 // The bounds are strict, so the camera turns 251 units from home.
 void SwayTimerProcedure() {
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     if (SwayDirection == 1) {
         SwayOffset -= 1.0f;
-        if (SwayOffset < -SwayRange) SwayDirection = 0;
+        if (SwayOffset < -SwayRange) {
+            SwayDirection = 0;
+        }
     } else {
         SwayOffset += 1.0f;
-        if (SwayOffset > SwayRange) SwayDirection = 1;
+        if (SwayOffset > SwayRange) {
+            SwayDirection = 1;
+        }
     }
 }

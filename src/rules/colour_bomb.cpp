@@ -24,8 +24,9 @@ void DetonateColourBomb(uint32_t colour) {
     int32_t cubes = 0, points = 0;
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (field.Occupied[row][column] == 0 || field.CellColour[row][column] != colour)
+            if (field.Occupied[row][column] == 0 || field.CellColour[row][column] != colour) {
                 continue;
+            }
             points += LetterValues[field.CellLetter[row][column]];
             ++cubes;
             field.CellMark[row][column] = BombMark;
@@ -53,14 +54,18 @@ void RemoveBombedCells() {
                 field.CellMark[row][column] = 0;
                 field.CellHit[row][column] = 0;
             }
-            if (field.Occupied[row][column] == 0) field.CellHit[row][column] = 1;
+            if (field.Occupied[row][column] == 0) {
+                field.CellHit[row][column] = 1;
+            }
         }
     }
     CloseUpHitCells();
 }
 
 void BombClearTimerProcedure() {
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     RemoveBombedCells();
     GameState.GameFlags &= ~CellsClearing;
     StopTimer(BombClearTimer);

@@ -44,8 +44,9 @@ void SpreadHitThroughEmptyRun(int32_t row, int32_t column) {
 
 // Only the field's edges stop these moves; the key press's own step uses the collision tests.
 void DrillFastDropStep() {
-    if ((GameState.InputFlags & DownHeld) != 0 && CubeAboveBottomRow())
+    if ((GameState.InputFlags & DownHeld) != 0 && CubeAboveBottomRow()) {
         ++GameState.CurrentPiece.Row;
+    }
     DigCubeCell();
 }
 
@@ -64,7 +65,9 @@ void DrillGravityStep() {
 
 void DrillRepeatLeftStep() {
     Piece& piece = GameState.CurrentPiece;
-    if ((GameState.InputFlags & LeftHeld) != 0 && BonusCubeCell(piece).Column > 0) --piece.Column;
+    if ((GameState.InputFlags & LeftHeld) != 0 && BonusCubeCell(piece).Column > 0) {
+        --piece.Column;
+    }
     DigCubeCell();
 }
 
@@ -80,8 +83,9 @@ void SettleDrillPath() {
     // A hit cell that holds a cube (one dropped into it since the dig) spreads nothing.
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (GameState.Playfield.CellHit[row][column] == 1)
+            if (GameState.Playfield.CellHit[row][column] == 1) {
                 SpreadHitThroughEmptyRun(row, column);
+            }
         }
     }
     CloseUpHitCells();
@@ -92,8 +96,12 @@ void CloseUpHitCells() {
     PlayfieldPlanes& field = GameState.Playfield;
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (field.CellHit[row][column] != 1) continue;
-            for (int32_t i = row; i >= 1; --i) TakeCellFromAbove(i, column, 1);
+            if (field.CellHit[row][column] != 1) {
+                continue;
+            }
+            for (int32_t i = row; i >= 1; --i) {
+                TakeCellFromAbove(i, column, 1);
+            }
             field.Occupied[0][column] = 0;
             field.CellLetter[0][column] = -1;
             field.CellHit[row][column] = 0;

@@ -13,27 +13,35 @@ namespace {
 
 bool RowIsFull(int32_t row) {
     for (int32_t column = 0; column < FieldColumns; ++column) {
-        if (GameState.Playfield.Occupied[row][column] == 0) return false;
+        if (GameState.Playfield.Occupied[row][column] == 0) {
+            return false;
+        }
     }
     return true;
 }
 
 int32_t FlaggedRowCount() {
     int32_t flagged = 0;
-    for (const int32_t full : GameState.Playfield.RowFull) flagged += full != 0 ? 1 : 0;
+    for (const int32_t full : GameState.Playfield.RowFull) {
+        flagged += full != 0 ? 1 : 0;
+    }
     return flagged;
 }
 
 int32_t RowLetterPoints(int32_t row) {
     int32_t sum = 0;
-    for (const int32_t letter : GameState.Playfield.CellLetter[row]) sum += LetterValues[letter];
+    for (const int32_t letter : GameState.Playfield.CellLetter[row]) {
+        sum += LetterValues[letter];
+    }
     return sum;
 }
 
 // The rows above drop by one; row 0 is emptied in place, its colours and letters left stale.
 void RemoveRow(int32_t row) {
     for (int32_t column = 0; column < FieldColumns; ++column) {
-        for (int32_t i = row; i >= 1; --i) TakeCellFromAbove(i, column, 1);
+        for (int32_t i = row; i >= 1; --i) {
+            TakeCellFromAbove(i, column, 1);
+        }
         GameState.Playfield.Occupied[0][column] = 0;
     }
 }
@@ -43,12 +51,16 @@ void RemoveRow(int32_t row) {
 void DetectFullRows() {
     int32_t found = 0;
     for (int32_t row = FieldRows - 1; row >= 0; --row) {
-        if (!RowIsFull(row)) continue;
+        if (!RowIsFull(row)) {
+            continue;
+        }
         GameState.Playfield.RowFull[row] = 1;
         ++GameState.RowsCleared;
         ++found;
     }
-    if (found == 0) return;
+    if (found == 0) {
+        return;
+    }
     GameState.GameFlags |= RowsClearing;
     GameState.EffectStartTime = Milliseconds();
     ArmTimer(RowClearTimer, ClearDelay, RowClearTimerProcedure);
@@ -80,9 +92,13 @@ void RemoveFullRows() {
 }
 
 void RowClearTimerProcedure() {
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     RemoveFullRows();
-    for (int32_t& full : GameState.Playfield.RowFull) full = 0;
+    for (int32_t& full : GameState.Playfield.RowFull) {
+        full = 0;
+    }
     GameState.GameFlags &= ~RowsClearing;
     StopTimer(RowClearTimer);
     FindSquares();

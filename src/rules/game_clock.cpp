@@ -46,7 +46,9 @@ int32_t RepeatInterval(int32_t baseIndex) {
 // unpaused game.
 bool PlayGate() {
     const uint32_t flags = GameState.GameFlags;
-    if ((flags & MenuShown) != 0) return true;
+    if ((flags & MenuShown) != 0) {
+        return true;
+    }
     return (flags & Paused) == 0 && (flags & Started) != 0;
 }
 
@@ -60,12 +62,16 @@ void GameClockTick() {
     // Runs on every pass while the game is over: points of a clearing still under way count too.
     if ((GameState.GameFlags & GameOver) != 0) {
         StopPlayTimers();
-        if (UpdateBestScoreHook != nullptr) UpdateBestScoreHook(GameState.Score);
+        if (UpdateBestScoreHook != nullptr) {
+            UpdateBestScoreHook(GameState.Score);
+        }
     }
 }
 
 void StopPlayTimers() {
-    if ((GameState.GameFlags & (GameOver | QuitRequested)) == 0) return;
+    if ((GameState.GameFlags & (GameOver | QuitRequested)) == 0) {
+        return;
+    }
     StopTimer(GravityTimer);
     StopTimer(SwayTimer);
 }

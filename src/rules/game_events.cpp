@@ -8,7 +8,9 @@
 void (*GameEventHook)(const GameEvent& event) = nullptr;
 
 void ReportGameEvent(const GameEvent& event) {
-    if (GameEventHook != nullptr) GameEventHook(event);
+    if (GameEventHook != nullptr) {
+        GameEventHook(event);
+    }
 }
 
 void ReportGameEvent(GameEventKind kind) {
@@ -34,7 +36,9 @@ CellArea MarkedCellsArea() {
     CellArea area;
     for (int32_t row = 0; row < FieldRows; ++row) {
         for (int32_t column = 0; column < FieldColumns; ++column) {
-            if (GameState.Playfield.CellMark[row][column] != 0) Include(area, row, column);
+            if (GameState.Playfield.CellMark[row][column] != 0) {
+                Include(area, row, column);
+            }
         }
     }
     return area;
@@ -43,7 +47,9 @@ CellArea MarkedCellsArea() {
 CellArea FlaggedRowsArea() {
     CellArea area;
     for (int32_t row = 0; row < FieldRows; ++row) {
-        if (GameState.Playfield.RowFull[row] == 0) continue;
+        if (GameState.Playfield.RowFull[row] == 0) {
+            continue;
+        }
         Include(area, row, 0);
         Include(area, row, FieldColumns - 1);
     }

@@ -40,7 +40,9 @@ CellArea FixCurrentPiece() {
     CellArea filled{FieldRows, FieldColumns, -1, -1};
     for (int32_t i = 0; i < FrameSize; ++i) {
         for (int32_t j = 0; j < FrameSize; ++j) {
-            if (piece.Shape[i][j] != 1) continue;
+            if (piece.Shape[i][j] != 1) {
+                continue;
+            }
             field.Occupied[piece.Row + i][piece.Column + j] = 1;
             field.CellColour[piece.Row + i][piece.Column + j] = piece.Colour;
             field.CellLetter[piece.Row + i][piece.Column + j] = piece.Letters[i][j];
@@ -61,23 +63,31 @@ void LandPiece() {
     AdvanceQueue();
     const bool wasOver = (GameState.GameFlags & GameOver) != 0;
     // The scans only flag and mark; removal waits 300 ms, so both tests see the same cubes.
-    if (AnyCubeMeetsFixedCube(1)) GameState.GameFlags |= GameOver;
+    if (AnyCubeMeetsFixedCube(1)) {
+        GameState.GameFlags |= GameOver;
+    }
     DetectFullRows();
     FindSquares();
-    if (AnyCubeMeetsFixedCube(0)) GameState.GameFlags |= GameOver;
+    if (AnyCubeMeetsFixedCube(0)) {
+        GameState.GameFlags |= GameOver;
+    }
     if (!wasOver && (GameState.GameFlags & GameOver) != 0) {
         ReportGameEvent(GameEventKind::GameEnded);
     }
 }
 
 void GravityTimerProcedure() {
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     Piece& piece = GameState.CurrentPiece;
     if (piece.PieceKind == Drill) {
         DrillGravityStep();
         return;
     }
-    if (!MovesLikeOrdinaryPiece(piece.PieceKind)) return;
+    if (!MovesLikeOrdinaryPiece(piece.PieceKind)) {
+        return;
+    }
     if (CanMoveDown()) {
         ++piece.Row;
     } else if (piece.PieceKind == Ordinary) {
@@ -91,14 +101,20 @@ void GravityTimerProcedure() {
 
 // The fast drop never lands a piece: one that cannot fall waits for the next gravity tick.
 void FastDropTimerProcedure() {
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     if ((GameState.GameFlags & MenuShown) != 0) {
-        if (MenuBranchOfFastDrop != nullptr) MenuBranchOfFastDrop();
+        if (MenuBranchOfFastDrop != nullptr) {
+            MenuBranchOfFastDrop();
+        }
         return;
     }
     Piece& piece = GameState.CurrentPiece;
     if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
-        if ((GameState.InputFlags & DownHeld) != 0 && CanMoveDown()) ++piece.Row;
+        if ((GameState.InputFlags & DownHeld) != 0 && CanMoveDown()) {
+            ++piece.Row;
+        }
     } else if (piece.PieceKind == Drill) {
         DrillFastDropStep();
     }

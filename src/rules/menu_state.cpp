@@ -9,7 +9,9 @@ int32_t SelectedSettingRow = 0;
 int32_t BestScoreShown = 0;
 
 void ResetMenuToStart() {
-    for (int32_t& flag : MenuItemFlags) flag = 0;
+    for (int32_t& flag : MenuItemFlags) {
+        flag = 0;
+    }
     MenuItemFlags[NewGameItem] = 1;
     SelectedMenuItem = NewGameItem;
     MenuKeyLatch = 0;

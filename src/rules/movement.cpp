@@ -12,8 +12,12 @@ namespace {
 bool ShapeFits(const int32_t (&shape)[FrameSize][FrameSize], int32_t row, int32_t column) {
     for (int32_t i = 0; i < FrameSize; ++i) {
         for (int32_t j = 0; j < FrameSize; ++j) {
-            if (shape[i][j] == 0) continue;
-            if (!InsideField(row + i, column + j) || HoldsCube(row + i, column + j)) return false;
+            if (shape[i][j] == 0) {
+                continue;
+            }
+            if (!InsideField(row + i, column + j) || HoldsCube(row + i, column + j)) {
+                return false;
+            }
         }
     }
     return true;
@@ -59,13 +63,19 @@ bool CanMoveRight() {
 }
 
 void RotatePiece() {
-    if ((GameState.GameFlags & Paused) != 0) return;
+    if ((GameState.GameFlags & Paused) != 0) {
+        return;
+    }
     Piece& piece = GameState.CurrentPiece;
-    if (CountCubes(piece.Shape) == 1) return;
+    if (CountCubes(piece.Shape) == 1) {
+        return;
+    }
     const TurnedFrame turned = TurnClockwise(piece);
     const int32_t tries[] = {piece.Column, piece.Column - 1, piece.Column + 1};
     for (const int32_t column : tries) {
-        if (!ShapeFits(turned.Shape, piece.Row, column)) continue;
+        if (!ShapeFits(turned.Shape, piece.Row, column)) {
+            continue;
+        }
         piece.Column = column;
         for (int32_t r = 0; r < FrameSize; ++r) {
             for (int32_t c = 0; c < FrameSize; ++c) {

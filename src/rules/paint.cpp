@@ -21,7 +21,9 @@ bool CubeOfColour(int32_t row, int32_t column, uint32_t colour) {
 int32_t RepaintRegion(int32_t row, int32_t column) {
     const uint32_t oldColour = GameState.Playfield.CellColour[row][column];
     uint32_t newColour = DrawPieceColour();
-    while (newColour == oldColour) newColour = DrawPieceColour();
+    while (newColour == oldColour) {
+        newColour = DrawPieceColour();
+    }
 
     // First in, first out; every cell enters at most once, so the field's size bounds the list.
     std::array<CellPosition, FieldRows * FieldColumns> worklist;

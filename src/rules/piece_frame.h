@@ -11,7 +11,9 @@ inline constexpr int32_t FrameSize = 3;
 inline int32_t CountCubes(const int32_t (&shape)[FrameSize][FrameSize]) {
     int32_t cubes = 0;
     for (const auto& frameRow : shape) {
-        for (const int32_t cell : frameRow) cubes += cell;
+        for (const int32_t cell : frameRow) {
+            cubes += cell;
+        }
     }
     return cubes;
 }

@@ -40,7 +40,9 @@ void PlaceAtSpawnWithCentreOnly(Piece& piece) {
     piece.Row = 0;
     piece.Column = SpawnColumn;
     for (auto& frameRow : piece.Shape) {
-        for (int32_t& cell : frameRow) cell = 0;
+        for (int32_t& cell : frameRow) {
+            cell = 0;
+        }
     }
     piece.Shape[1][1] = 1;
 }
@@ -74,15 +76,21 @@ void MakeOrdinaryPiece() {
     piece.PieceKind = Ordinary;
     piece.Colour = DrawPieceColour();
     PlaceAtSpawnWithCentreOnly(piece);
-    for (const FrameCell cell : ShapeDrawCells) piece.Shape[cell.row][cell.column] = Draw(2);
+    for (const FrameCell cell : ShapeDrawCells) {
+        piece.Shape[cell.row][cell.column] = Draw(2);
+    }
     for (const FrameCell cell : LetterDrawCells) {
         if (piece.Shape[cell.row][cell.column] == 1) {
             piece.Letters[cell.row][cell.column] = Draw(8);
         }
     }
     // The lone centre cube stays in frame row 1; any larger piece starts with a cube in row 0.
-    if (CountCubes(piece.Shape) == 1) return;
-    if (piece.Shape[0][0] == 0 && piece.Shape[0][1] == 0) MoveUpOneFrameRow(piece);
+    if (CountCubes(piece.Shape) == 1) {
+        return;
+    }
+    if (piece.Shape[0][0] == 0 && piece.Shape[0][1] == 0) {
+        MoveUpOneFrameRow(piece);
+    }
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ void Start(SidewaysRepeat& repeat) {
 // The delay counts from the press whatever the game does meanwhile, so the switch to the
 // interval comes before the gate: a key held through a pause repeats at its interval after it.
 void EndDelay(SidewaysRepeat& repeat) {
-    if (repeat.intervalAfterDelay == 0) return;
+    if (repeat.intervalAfterDelay == 0) {
+        return;
+    }
     ArmTimer(repeat.timerId, repeat.intervalAfterDelay, repeat.procedure);
     repeat.intervalAfterDelay = 0;
 }
@@ -64,15 +66,21 @@ void ResetSidewaysRepeatToStart() {
 
 void RepeatLeftTimerProcedure() {
     EndDelay(LeftRepeat);
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     const uint32_t flags = GameState.GameFlags;
     const uint32_t held = GameState.InputFlags;
     // With both arrows held neither side repeats.
-    if ((flags & MenuShown) != 0 || (held & RightHeld) != 0) return;
+    if ((flags & MenuShown) != 0 || (held & RightHeld) != 0) {
+        return;
+    }
     Piece& piece = GameState.CurrentPiece;
     const int32_t column = piece.Column;
     if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
-        if ((held & LeftHeld) != 0 && CanMoveLeft()) --piece.Column;
+        if ((held & LeftHeld) != 0 && CanMoveLeft()) {
+            --piece.Column;
+        }
     } else if (piece.PieceKind == Drill) {
         DrillRepeatLeftStep();
     }
@@ -83,14 +91,20 @@ void RepeatLeftTimerProcedure() {
 
 void RepeatRightTimerProcedure() {
     EndDelay(RightRepeat);
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     const uint32_t flags = GameState.GameFlags;
     const uint32_t held = GameState.InputFlags;
-    if ((flags & MenuShown) != 0 || (held & LeftHeld) != 0) return;
+    if ((flags & MenuShown) != 0 || (held & LeftHeld) != 0) {
+        return;
+    }
     Piece& piece = GameState.CurrentPiece;
     const int32_t column = piece.Column;
     if (MovesLikeOrdinaryPiece(piece.PieceKind)) {
-        if ((held & RightHeld) != 0 && CanMoveRight()) ++piece.Column;
+        if ((held & RightHeld) != 0 && CanMoveRight()) {
+            ++piece.Column;
+        }
     } else if (piece.PieceKind == Drill) {
         DrillRepeatRightStep();
     }

@@ -23,7 +23,9 @@ bool SquareFits(int32_t top, int32_t left, int32_t side) {
     const uint32_t colour = field.CellColour[top][left];
     for (int32_t row = top; row < top + side; ++row) {
         for (int32_t column = left; column < left + side; ++column) {
-            if (!UnmarkedCube(row, column) || field.CellColour[row][column] != colour) return false;
+            if (!UnmarkedCube(row, column) || field.CellColour[row][column] != colour) {
+                return false;
+            }
         }
     }
     return true;
@@ -78,7 +80,9 @@ void RemoveMarkedCellsOfColumn(int32_t column) {
             field.CellMark[row][column] = 0;
             continue;
         }
-        if (target != row) TakeCellFromAbove(target, column, target - row);
+        if (target != row) {
+            TakeCellFromAbove(target, column, target - row);
+        }
         --target;
     }
     for (; target >= 0; --target) {
@@ -91,8 +95,12 @@ void RemoveMarkedCellsOfColumn(int32_t column) {
 
 bool FindSquares() {
     int32_t side = FieldRows;
-    while (side >= SmallestSquareSide && !MarkSquaresOfSide(side)) --side;
-    if (side < SmallestSquareSide) return false;
+    while (side >= SmallestSquareSide && !MarkSquaresOfSide(side)) {
+        --side;
+    }
+    if (side < SmallestSquareSide) {
+        return false;
+    }
     ++GameState.SquareClears;
     GameState.GameFlags |= CellsClearing;
     GameState.EffectStartTime = Milliseconds();
@@ -105,13 +113,17 @@ bool FindSquares() {
 void RemoveMarkedCells() {
     const int32_t sum = MarkedCubePoints();
     const CellArea area = MarkedCellsArea();
-    for (int32_t column = 0; column < FieldColumns; ++column) RemoveMarkedCellsOfColumn(column);
+    for (int32_t column = 0; column < FieldColumns; ++column) {
+        RemoveMarkedCellsOfColumn(column);
+    }
     GameState.Score += 2 * sum;
     ReportGameEvent({.kind = GameEventKind::SquaresRemoved, .points = 2 * sum, .area = area});
 }
 
 void SquareClearTimerProcedure() {
-    if (!PlayGate()) return;
+    if (!PlayGate()) {
+        return;
+    }
     RemoveMarkedCells();
     GameState.GameFlags &= ~CellsClearing;
     StopTimer(SquareClearTimer);

@@ -120,14 +120,18 @@ bool RunMainLoopIteration() {
     Message message;
     if (TakeMessage(message)) {
         // Closing the window ends the loop without stopping the music.
-        if (message.kind == MessageKind::Quit) return false;
+        if (message.kind == MessageKind::Quit) {
+            return false;
+        }
         DispatchMessage(message);
         return true;
     }
     if ((GameState.GameFlags & Loading) != 0) {
         // No device (its creation failed and was reported) leaves the loading screen up.
         Device* device = CurrentDevice();
-        if (device != nullptr && LoadRemainingTextures(*device)) GameState.GameFlags &= ~Loading;
+        if (device != nullptr && LoadRemainingTextures(*device)) {
+            GameState.GameFlags &= ~Loading;
+        }
     } else {
         RenderOneFrame();
     }

@@ -21,7 +21,9 @@ void Say(const std::string& problem) {
 std::set<std::string> UpdateProblemsSaid;
 
 void SayUpdateProblem(const std::string& problem) {
-    if (UpdateProblemsSaid.insert(problem).second) Say(problem);
+    if (UpdateProblemsSaid.insert(problem).second) {
+        Say(problem);
+    }
 }
 
 // The number stored in the record for the update, 0 when there is no file or no number in it.
@@ -53,14 +55,18 @@ void ResetBestScoreToStart() {
 bool UpdateBestScore(int32_t score) {
     int32_t stored = 0;
     // Most passes find the record at `score` or above and end here, without taking the lock.
-    if (!ReadStoredForUpdate(stored) || stored >= score) return false;
+    if (!ReadStoredForUpdate(stored) || stored >= score) {
+        return false;
+    }
     const FolderLock lock(BestScoreFile);
     if (lock.Busy()) {
         SayUpdateProblem("is being written by another program; trying again");
         return false;
     }
     // Another copy of the game may have set a higher record since the read above.
-    if (!ReadStoredForUpdate(stored) || stored >= score) return false;
+    if (!ReadStoredForUpdate(stored) || stored >= score) {
+        return false;
+    }
     std::string error;
     if (!ReplaceTextFile(BestScoreFile, FormatStoredNumber(score), error)) {
         SayUpdateProblem(error + "; the new best score " + std::to_string(score) + " is not kept");
@@ -94,7 +100,9 @@ void ReadBestScore(int32_t& shown) {
             Say("not found; no best score yet");
             return;
         case TextFileRead::Read:
-            if (!ParseStoredNumber(text.c_str(), shown)) Say("holds no number");
+            if (!ParseStoredNumber(text.c_str(), shown)) {
+                Say("holds no number");
+            }
             return;
     }
 }

@@ -11,8 +11,12 @@
 
 FolderLock::FolderLock(const char* path) {
     folder_ = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) return;
-    if (flock(folder_, LOCK_EX | LOCK_NB) == 0) return;
+    if (folder_ < 0) {
+        return;
+    }
+    if (flock(folder_, LOCK_EX | LOCK_NB) == 0) {
+        return;
+    }
     busy_ = errno == EWOULDBLOCK;
     close(folder_);
     folder_ = -1;
@@ -20,5 +24,7 @@ FolderLock::FolderLock(const char* path) {
 
 FolderLock::~FolderLock() {
     // Closing the folder releases the lock.
-    if (folder_ >= 0) close(folder_);
+    if (folder_ >= 0) {
+        close(folder_);
+    }
 }

@@ -10,7 +10,9 @@ bool ParseStoredNumber(const char* text, int32_t& value) {
     // for numbers out of range.
     char* end = nullptr;
     const long long number = std::strtoll(text, &end, 0);
-    if (end == text) return false;
+    if (end == text) {
+        return false;
+    }
     value = static_cast<int32_t>(std::clamp<long long>(number, std::numeric_limits<int32_t>::min(),
                                                        std::numeric_limits<int32_t>::max()));
     return true;

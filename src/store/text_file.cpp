@@ -41,8 +41,12 @@ bool WriteAll(int fd, const std::string& text) {
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
         written += static_cast<size_t>(n);
     }
     return true;
@@ -52,7 +56,9 @@ bool WriteAll(int fd, const std::string& text) {
 // ours and older than any write takes, so one still being written by another process stays.
 void RemoveStaleTemporaries(const std::string& path) {
     DIR* folder = opendir(FolderOf(path).c_str());
-    if (folder == nullptr) return;
+    if (folder == nullptr) {
+        return;
+    }
     const std::string prefix = std::filesystem::path(path).filename().string() + TemporaryMark;
     const time_t staleBefore = std::time(nullptr) - StaleTemporaryAge;
     while (const dirent* entry = readdir(folder)) {
@@ -86,12 +92,16 @@ bool WriteTemporary(const std::string& path, const std::string& text, mode_t mod
     // whatever name mkstemp chose.
     const std::string what = "cannot write a temporary file in " + FolderOf(path);
     bool written = WriteAll(fd, text) && fsync(fd) == 0;
-    if (!written) error = Failure(what);
+    if (!written) {
+        error = Failure(what);
+    }
     if (close(fd) != 0 && written) {
         error = Failure(what);
         written = false;
     }
-    if (!written) unlink(temporary.c_str());
+    if (!written) {
+        unlink(temporary.c_str());
+    }
     return written;
 }
 
@@ -128,7 +138,9 @@ bool ReplaceTextFile(const char* path, const std::string& text, std::string& err
     struct stat old {};
     const mode_t mode = stat(path, &old) == 0 ? old.st_mode & 07777 : NewFileMode();
     std::string temporary;
-    if (!WriteTemporary(path, text, mode, temporary, error)) return false;
+    if (!WriteTemporary(path, text, mode, temporary, error)) {
+        return false;
+    }
     if (rename(temporary.c_str(), path) != 0) {
         error = Failure("cannot be replaced");
         unlink(temporary.c_str());

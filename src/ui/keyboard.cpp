@@ -36,8 +36,12 @@ void UpdateScreenBits(uint32_t key) {
             GameState.GameFlags &= ~(OptionsScreen | SubScreen);
             PlayCue(SoundEffect::ScreenClosed);
         }
-        if (key == KeyLeftArrow) GameState.InputFlags |= LeftHeld;
-        if (key == KeyRightArrow) GameState.InputFlags |= RightHeld;
+        if (key == KeyLeftArrow) {
+            GameState.InputFlags |= LeftHeld;
+        }
+        if (key == KeyRightArrow) {
+            GameState.InputFlags |= RightHeld;
+        }
     }
     if (FlagSet(BestScoreScreen) && key == KeyEscape) {
         GameState.GameFlags &= ~(BestScoreScreen | SubScreen);
@@ -48,7 +52,9 @@ void UpdateScreenBits(uint32_t key) {
 void PressEscape() {
     if ((!FlagSet(MenuShown) && FlagSet(EscPrompt)) || FlagSet(GameOver)) {
         StopPlayTimers();
-        if (!FlagSet(SubScreen)) PlayMusic();
+        if (!FlagSet(SubScreen)) {
+            PlayMusic();
+        }
         GameState.GameFlags |= MenuShown;
     } else if (!FlagSet(Paused)) {
         TogglePause();
@@ -91,7 +97,9 @@ void OnWindowMessage(const Message& message) {
     switch (message.kind) {
         case MessageKind::Activation:
             // Only the loss of activation counts; coming back changes nothing.
-            if (!message.active) GameState.GameFlags |= Paused;
+            if (!message.active) {
+                GameState.GameFlags |= Paused;
+            }
             break;
         case MessageKind::KeyDown:
             if (IsPadKey(message.key)) {
@@ -134,7 +142,9 @@ void OnKeyDown(uint32_t key) {
             break;
         case KeyUpArrow:
             GameState.InputFlags |= UpHeld;
-            if (!FlagSet(MenuShown)) TurnPieceWithCue();
+            if (!FlagSet(MenuShown)) {
+                TurnPieceWithCue();
+            }
             break;
         case KeyDownArrow:
             // The keyboard's own repeats come as more presses; only the first starts a drop.
@@ -144,7 +154,9 @@ void OnKeyDown(uint32_t key) {
             GameState.InputFlags |= DownHeld;
             break;
         case KeyP:
-            if (!FlagSet(MenuShown)) TogglePause();
+            if (!FlagSet(MenuShown)) {
+                TogglePause();
+            }
             GameState.GameFlags &= ~EscPrompt;
             break;
         case KeyR:
@@ -170,7 +182,9 @@ void OnKeyRepeat(uint32_t key) {
 }
 
 void OnKeyUp(uint32_t key) {
-    if (FlagSet(MenuShown)) MenuKeyLatch = 0;
+    if (FlagSet(MenuShown)) {
+        MenuKeyLatch = 0;
+    }
     switch (key) {
         case KeyEnter:
             GameState.InputFlags &= ~EnterHeld;

@@ -103,8 +103,12 @@ void MenuFastDropTick() {
     // the options screen nor a key pressed with the Right that brought the page up.
     const bool onSettingsPage =
         (GameState.GameFlags & OptionsScreen) != 0 && OptionValue == SettingsPage;
-    if ((GameState.GameFlags & SubScreen) == 0) StepSelection(keys);
-    if ((GameState.GameFlags & OptionsScreen) != 0) StepOption(pressed);
+    if ((GameState.GameFlags & SubScreen) == 0) {
+        StepSelection(keys);
+    }
+    if ((GameState.GameFlags & OptionsScreen) != 0) {
+        StepOption(pressed);
+    }
     if (onSettingsPage && OptionValue == SettingsPage) {
         SettingsPageTick(pressed);
     }

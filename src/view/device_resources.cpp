@@ -21,12 +21,16 @@ namespace {
 
 template <size_t N>
 void ReleaseAll(Texture* (&slots)[N]) {
-    for (Texture*& slot : slots) ReleaseObject(slot);
+    for (Texture*& slot : slots) {
+        ReleaseObject(slot);
+    }
 }
 
 template <size_t N>
 void Empty(Texture* (&slots)[N]) {
-    for (Texture*& slot : slots) slot = nullptr;
+    for (Texture*& slot : slots) {
+        slot = nullptr;
+    }
 }
 
 }  // namespace

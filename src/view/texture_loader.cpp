@@ -39,10 +39,14 @@ DdsBlocks BlocksOf(const TextureFileGroup& group, int32_t slot) {
 // which file failed and why in `problem`.
 bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem,
                  DdsBlocks blocks = DdsBlocks::Keep) {
-    if (slot != nullptr) return true;
+    if (slot != nullptr) {
+        return true;
+    }
     std::string error;
     slot = LoadTextureFile(device, path.c_str(), error, blocks);
-    if (slot != nullptr) return true;
+    if (slot != nullptr) {
+        return true;
+    }
     problem = path + ": " + error;
     return false;
 }
@@ -50,7 +54,9 @@ bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::s
 bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slot,
                           DdsBlocks blocks = DdsBlocks::Keep) {
     std::string problem;
-    if (LoadTexture(device, path, slot, problem, blocks)) return true;
+    if (LoadTexture(device, path, slot, problem, blocks)) {
+        return true;
+    }
     if (problem != LastTextureProblem) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         LastTextureProblem = problem;
@@ -90,7 +96,9 @@ bool LoadLoadingScreen(Device& device, std::string& why) {
 
 bool LoadRemainingTextures(Device& device) {
     const uint32_t now = Milliseconds();
-    if (LastLoadTryMs && now - *LastLoadTryMs < LoadRetryIntervalMs) return false;
+    if (LastLoadTryMs && now - *LastLoadTryMs < LoadRetryIntervalMs) {
+        return false;
+    }
     LastLoadTryMs = now;
     // Stops at the first file that fails; the next try goes on from the first empty slot.
     for (const TextureFileGroup& group : TextureFileGroups) {
@@ -101,8 +109,12 @@ bool LoadRemainingTextures(Device& device) {
             }
         }
     }
-    if (!LoadRemainingTexture(device, LetterInkTextureFile, LetterInkTexture)) return false;
-    if (!LoadRemainingTexture(device, OverlayTextureFile, OverlayTexture)) return false;
+    if (!LoadRemainingTexture(device, LetterInkTextureFile, LetterInkTexture)) {
+        return false;
+    }
+    if (!LoadRemainingTexture(device, OverlayTextureFile, OverlayTexture)) {
+        return false;
+    }
     if (!LoadRemainingTexture(device, SettingsBackdropFile, SettingsBackdropTexture)) {
         return false;
     }

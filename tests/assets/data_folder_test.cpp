@@ -39,15 +39,18 @@ std::vector<uint8_t> Bytes(const fs::path& path) {
 
 fs::path NewFolder() {
     char name[] = "/tmp/morvek-assets-XXXXXX";
-    if (!mkdtemp(name)) throw std::runtime_error("cannot make a temporary folder");
+    if (!mkdtemp(name)) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
     return name;
 }
 
 // Runs the generator as the build does; returns its exit status.
 int RunGenerator(const std::vector<std::string>& arguments) {
     std::vector<char*> argv = {const_cast<char*>(MORVEK_ASSETS_PROGRAM)};
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
+    }
     argv.push_back(nullptr);
     pid_t child = fork();
     if (child == 0) {
@@ -61,8 +64,11 @@ int RunGenerator(const std::vector<std::string>& arguments) {
 
 std::set<std::string> FilesUnder(const fs::path& folder) {
     std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).string());
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.insert(fs::relative(entry.path(), folder).string());
+        }
+    }
     return files;
 }
 
@@ -70,9 +76,11 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
 // platform reads as a folder separator).
 std::set<std::string> GameDataFiles() {
     std::set<std::string> files = {OverlayTextureFile, LetterInkTextureFile, SettingsBackdropFile};
-    for (const TextureFileGroup& group : TextureFileGroups)
-        for (int32_t slot = 0; slot < group.count; ++slot)
+    for (const TextureFileGroup& group : TextureFileGroups) {
+        for (int32_t slot = 0; slot < group.count; ++slot) {
             files.insert(TextureFilePath(group, slot));
+        }
+    }
     files.insert(TextureFilePath(TextureFileGroups[0], LoadingScreenSlot));
     std::string music = MusicFile;
     std::replace(music.begin(), music.end(), '\\', '/');
@@ -89,7 +97,9 @@ std::set<std::string> GameDataFiles() {
 std::set<std::string> DeclaredDataFiles() {
     std::set<std::string> files;
     std::stringstream list(MORVEK_DATA_FILES);
-    for (std::string file; std::getline(list, file, ',');) files.insert(file);
+    for (std::string file; std::getline(list, file, ',');) {
+        files.insert(file);
+    }
     return files;
 }
 
@@ -100,9 +110,13 @@ const fs::path BuiltFolder = MORVEK_GAME_DIR;
 // there too, are not among them.
 std::set<std::string> DataFilesUnder(const fs::path& folder) {
     std::set<std::string> files;
-    for (const char* part : {"Textures", "Sounds"})
-        for (const auto& entry : fs::recursive_directory_iterator(folder / part))
-            if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).string());
+    for (const char* part : {"Textures", "Sounds"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder / part)) {
+            if (entry.is_regular_file()) {
+                files.insert(fs::relative(entry.path(), folder).string());
+            }
+        }
+    }
     return files;
 }
 
@@ -117,15 +131,18 @@ TEST(BuiltFolder, IsWhatEveryRunWrites) {
     fs::path fresh = NewFolder();
     ASSERT_EQ(RunGenerator({fresh.string()}), 0);
     EXPECT_EQ(FilesUnder(fresh), GameDataFiles());
-    for (const std::string& file : GameDataFiles())
+    for (const std::string& file : GameDataFiles()) {
         EXPECT_TRUE(Bytes(fresh / file) == Bytes(BuiltFolder / file)) << file;
+    }
     fs::remove_all(fresh);
 }
 
 // The budget of the whole folder, which keeps downloads and the loading screen short.
 TEST(BuiltFolder, FitsIn24Megabytes) {
     uintmax_t total = 0;
-    for (const std::string& file : GameDataFiles()) total += fs::file_size(BuiltFolder / file);
+    for (const std::string& file : GameDataFiles()) {
+        total += fs::file_size(BuiltFolder / file);
+    }
     EXPECT_LT(total, 24u * 1024 * 1024);
 }
 
@@ -137,16 +154,22 @@ TEST(BuiltFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
         bool transparent;
     };
     auto expected = [](const std::string& path) -> Expected {
-        if (path == SettingsBackdropFile) return {ScreenTextureWidth, ScreenTextureHeight, false};
-        if (path.find("interface") != std::string::npos) {
-            int slot = std::stoi(path.substr(path.rfind("interface") + 9));
-            if (slot >= 2 && slot <= 9) return {MenuItemWidth, MenuItemHeight, true};
+        if (path == SettingsBackdropFile) {
             return {ScreenTextureWidth, ScreenTextureHeight, false};
         }
-        if (path.find("backgrounds") != std::string::npos)
+        if (path.find("interface") != std::string::npos) {
+            int slot = std::stoi(path.substr(path.rfind("interface") + 9));
+            if (slot >= 2 && slot <= 9) {
+                return {MenuItemWidth, MenuItemHeight, true};
+            }
+            return {ScreenTextureWidth, ScreenTextureHeight, false};
+        }
+        if (path.find("backgrounds") != std::string::npos) {
             return {BackgroundWidth, BackgroundHeight, false};
-        if (path.find("bonus") != std::string::npos)
+        }
+        if (path.find("bonus") != std::string::npos) {
             return {CubeTextureSize, CubeTextureSize, false};
+        }
         if (path == LetterInkTextureFile) {
             return {CubeTextureSize * LetterInkColumns, CubeTextureSize * LetterInkRows, true};
         }
@@ -165,7 +188,9 @@ TEST(BuiltFolder, EveryTextureDecodesAtItsSizeWithAFullMipChain) {
         EXPECT_EQ(image.levels.back().width * image.levels.back().height, 1) << file.path;
         const std::vector<uint8_t>& rgba = image.levels[0].rgba;
         uint8_t lowestAlpha = 255;
-        for (size_t i = 3; i < rgba.size(); i += 4) lowestAlpha = std::min(lowestAlpha, rgba[i]);
+        for (size_t i = 3; i < rgba.size(); i += 4) {
+            lowestAlpha = std::min(lowestAlpha, rgba[i]);
+        }
         EXPECT_EQ(lowestAlpha < 255, want.transparent) << file.path;
     }
 }
@@ -184,10 +209,11 @@ TEST(BuiltFolder, LettersStandOutOnEveryPieceColour) {
             double tint[3] = {(colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
                               (colour & 0xFF) / 255.0};
             std::vector<double> lightness;
-            for (size_t i = 0; i < face.rgba.size(); i += 4)
+            for (size_t i = 0; i < face.rgba.size(); i += 4) {
                 lightness.push_back(0.2126 * face.rgba[i] * tint[0] +
                                     0.7152 * face.rgba[i + 1] * tint[1] +
                                     0.0722 * face.rgba[i + 2] * tint[2]);
+            }
             std::sort(lightness.begin(), lightness.end());
             double dark = lightness[lightness.size() / 20], light = lightness[lightness.size() / 2];
             EXPECT_GT(light, 4 * dark + 10) << path << " on colour " << std::hex << colour;

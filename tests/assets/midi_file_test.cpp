@@ -20,11 +20,15 @@ SmfFile Read(const std::vector<uint8_t>& bytes) {
 TEST(MidiFile, WritesEventTimesAtEveryVariableLengthBoundary) {
     const uint32_t ticks[] = {0, 0x7F, 0x80, 0x3FFF, 0x4000, 0x1FFFFF, 0x200000, 0x0FFFFFFF};
     MidiTrack track;
-    for (uint32_t tick : ticks) track.ControlChange(tick, 0, 7, 100);
+    for (uint32_t tick : ticks) {
+        track.ControlChange(tick, 0, 7, 100);
+    }
     SmfFile file = Read(EncodeMidiFile({track}, 480, 0x0FFFFFFF));
     ASSERT_EQ(file.tracks.size(), 1u);
     ASSERT_EQ(file.tracks[0].size(), std::size(ticks) + 1);
-    for (size_t i = 0; i < std::size(ticks); ++i) EXPECT_EQ(file.tracks[0][i].tick, ticks[i]);
+    for (size_t i = 0; i < std::size(ticks); ++i) {
+        EXPECT_EQ(file.tracks[0][i].tick, ticks[i]);
+    }
     EXPECT_EQ(file.tracks[0].back().tick, 0x0FFFFFFFu);
 }
 
@@ -62,8 +66,12 @@ TEST(MenuTheme, IsACompleteLoopOfAMinuteOrMore) {
         EXPECT_EQ(track.back().tick, end) << "every track ends at the loop point";
         for (const SmfEvent& event : track) {
             int kind = event.bytes[0] & 0xF0, channel = event.bytes[0] & 0x0F;
-            if (event.bytes[0] == 0xFF) continue;
-            if (kind == 0xC0) programmed[channel] = true;
+            if (event.bytes[0] == 0xFF) {
+                continue;
+            }
+            if (kind == 0xC0) {
+                programmed[channel] = true;
+            }
             if (kind == 0x90 && event.bytes[2] > 0) {
                 ++sounding[channel * 128 + event.bytes[1]];
                 played[channel] = true;
@@ -72,11 +80,14 @@ TEST(MenuTheme, IsACompleteLoopOfAMinuteOrMore) {
             }
         }
     }
-    for (const auto& [note, count] : sounding) EXPECT_EQ(count, 0) << "note " << note;
+    for (const auto& [note, count] : sounding) {
+        EXPECT_EQ(count, 0) << "note " << note;
+    }
     EXPECT_TRUE(played[9]) << "drums on channel 10";
     int melodic = 0;
-    for (const auto& [channel, used] : played)
+    for (const auto& [channel, used] : played) {
         melodic += used && channel != 9 && programmed[channel];
+    }
     EXPECT_GE(melodic, 3);
 }
 

@@ -13,16 +13,22 @@ struct Cursor {
     bool Has(size_t count) const { return position + count <= end; }
     uint32_t BigEndian(int count) {
         uint32_t value = 0;
-        for (int i = 0; i < count; ++i) value = value << 8 | bytes[position++];
+        for (int i = 0; i < count; ++i) {
+            value = value << 8 | bytes[position++];
+        }
         return value;
     }
     bool VariableLength(uint32_t& value) {
         value = 0;
         for (int i = 0; i < 4; ++i) {
-            if (!Has(1)) return false;
+            if (!Has(1)) {
+                return false;
+            }
             uint8_t byte = bytes[position++];
             value = value << 7 | (byte & 0x7F);
-            if (!(byte & 0x80)) return true;
+            if (!(byte & 0x80)) {
+                return true;
+            }
         }
         return false;
     }
@@ -53,12 +59,15 @@ bool ReadTrack(Cursor& in, std::vector<SmfEvent>& events, std::string& error) {
             ++in.position;
             event.bytes.push_back(status);
             if (status == 0xFF) {
-                if (!in.Has(1)) return error = "truncated meta event", false;
+                if (!in.Has(1)) {
+                    return error = "truncated meta event", false;
+                }
                 event.bytes.push_back(in.bytes[in.position++]);
             }
             uint32_t length;
-            if (!in.VariableLength(length) || !in.Has(length))
+            if (!in.VariableLength(length) || !in.Has(length)) {
                 return error = "truncated meta or system event", false;
+            }
             event.bytes.insert(event.bytes.end(), in.bytes.begin() + long(in.position),
                                in.bytes.begin() + long(in.position + length));
             in.position += length;
@@ -71,17 +80,22 @@ bool ReadTrack(Cursor& in, std::vector<SmfEvent>& events, std::string& error) {
             }
             event.bytes.push_back(running);
             int count = DataBytesOf(running);
-            if (!in.Has(size_t(count))) return error = "truncated channel event", false;
+            if (!in.Has(size_t(count))) {
+                return error = "truncated channel event", false;
+            }
             for (int i = 0; i < count; ++i) {
                 uint8_t data = in.bytes[in.position++];
-                if (data & 0x80) return error = "channel data byte above 127", false;
+                if (data & 0x80) {
+                    return error = "channel data byte above 127", false;
+                }
                 event.bytes.push_back(data);
             }
         }
         events.push_back(event);
     }
-    if (events.empty() || events.back().bytes[0] != 0xFF || events.back().bytes[1] != 0x2F)
+    if (events.empty() || events.back().bytes[0] != 0xFF || events.back().bytes[1] != 0x2F) {
         return error = "track does not end with End of Track", false;
+    }
     return true;
 }
 
@@ -89,30 +103,43 @@ bool ReadTrack(Cursor& in, std::vector<SmfEvent>& events, std::string& error) {
 
 bool ReadSmf(const std::vector<uint8_t>& bytes, SmfFile& file, std::string& error) {
     Cursor in{bytes, 0, bytes.size()};
-    if (!in.Has(14) || std::string(bytes.begin(), bytes.begin() + 4) != "MThd")
+    if (!in.Has(14) || std::string(bytes.begin(), bytes.begin() + 4) != "MThd") {
         return error = "no MThd header", false;
+    }
     in.position = 4;
-    if (in.BigEndian(4) != 6) return error = "MThd header not 6 bytes long", false;
+    if (in.BigEndian(4) != 6) {
+        return error = "MThd header not 6 bytes long", false;
+    }
     file.format = int(in.BigEndian(2));
     uint32_t trackCount = in.BigEndian(2);
     file.ticksPerQuarter = int(in.BigEndian(2));
     if (file.format > 1 || (file.format == 0 && trackCount != 1) || trackCount == 0 ||
-        file.ticksPerQuarter == 0 || file.ticksPerQuarter & 0x8000)
+        file.ticksPerQuarter == 0 || file.ticksPerQuarter & 0x8000) {
         return error = "unexpected format, track count or time division", false;
+    }
     while (in.position < bytes.size()) {
-        if (!in.Has(8)) return error = "truncated chunk header", false;
+        if (!in.Has(8)) {
+            return error = "truncated chunk header", false;
+        }
         std::string type(bytes.begin() + long(in.position), bytes.begin() + long(in.position + 4));
         in.position += 4;
         uint32_t length = in.BigEndian(4);
-        if (!in.Has(length)) return error = "chunk longer than the file", false;
-        if (type != "MTrk") return error = "unexpected chunk " + type, false;
+        if (!in.Has(length)) {
+            return error = "chunk longer than the file", false;
+        }
+        if (type != "MTrk") {
+            return error = "unexpected chunk " + type, false;
+        }
         Cursor track{bytes, in.position, in.position + length};
         file.tracks.emplace_back();
-        if (!ReadTrack(track, file.tracks.back(), error)) return false;
+        if (!ReadTrack(track, file.tracks.back(), error)) {
+            return false;
+        }
         in.position += length;
     }
-    if (file.tracks.size() != trackCount)
+    if (file.tracks.size() != trackCount) {
         return error = "track count differs from the header", false;
+    }
     return true;
 }
 
@@ -121,9 +148,10 @@ double SmfSeconds(const SmfFile& file) {
     uint32_t end = 0;
     for (const auto& track : file.tracks) {
         for (const SmfEvent& event : track) {
-            if (event.bytes[0] == 0xFF && event.bytes[1] == 0x51 && event.bytes.size() == 5)
+            if (event.bytes[0] == 0xFF && event.bytes[1] == 0x51 && event.bytes.size() == 5) {
                 tempos[event.tick] =
                     uint32_t(event.bytes[2]) << 16 | uint32_t(event.bytes[3]) << 8 | event.bytes[4];
+            }
         }
         end = std::max(end, track.back().tick);
     }

@@ -80,11 +80,14 @@ class BatchingPixels : public GlPixelTest {
         for (uint32_t slot = 0; slot < 3; ++slot) {
             device().SetViewport({100 - 30 * slot, 100, 20, 20, 0.0f, 1.0f});
             device().Clear(true, 0xFF202020, 1.0f);
-            device().SetTransform(TransformKind::World, MatrixRotationY(0.4f * static_cast<float>(slot)));
+            device().SetTransform(TransformKind::World,
+                                  MatrixRotationY(0.4f * static_cast<float>(slot)));
             device().SetTexture(letters_[slot % 2]);
             device().DrawTriangleStrip(0, 2);
             device().SetTexture(overlay_);
-            for (uint32_t face = 1; face < 6; ++face) device().DrawTriangleStrip(face * 4, 2);
+            for (uint32_t face = 1; face < 6; ++face) {
+                device().DrawTriangleStrip(face * 4, 2);
+            }
         }
         device().SetTransform(TransformKind::World, MatrixIdentity());
         device().SetViewport({0, 0, Width, Height, 0.0f, 1.0f});

@@ -87,13 +87,17 @@ Landing CentreOf(const Picture& picture, uint32_t rgb) {
     int64_t sumX = 0, sumY = 0, count = 0;
     for (int32_t y = 0; y < picture.height; ++y) {
         for (int32_t x = 0; x < picture.width; ++x) {
-            if (picture.At(x, y) != rgb) continue;
+            if (picture.At(x, y) != rgb) {
+                continue;
+            }
             sumX += x;
             sumY += y;
             ++count;
         }
     }
-    if (count == 0) return {-1, -1};
+    if (count == 0) {
+        return {-1, -1};
+    }
     return {static_cast<int32_t>(sumX / count), static_cast<int32_t>(sumY / count)};
 }
 
@@ -150,10 +154,16 @@ TEST_F(DevicePixels, RowVectorTransformsAndLeftHandedCameraPlaceAPoint) {
 TEST_F(DevicePixels, LaterDrawAtEqualDepthCoversAndDeeperOneDoesNot) {
     LookFromMinusTen(device());
     std::vector<CubeCorner> corners = MarkerAt(0, 0, 0, 0xFFFF0000, 2);
-    for (const CubeCorner& c : MarkerAt(0, 0, 0, 0xFF00FF00, 2)) corners.push_back(c);
-    for (const CubeCorner& c : MarkerAt(0, 0, 5, 0xFF0000FF, 3)) corners.push_back(c);
+    for (const CubeCorner& c : MarkerAt(0, 0, 0, 0xFF00FF00, 2)) {
+        corners.push_back(c);
+    }
+    for (const CubeCorner& c : MarkerAt(0, 0, 5, 0xFF0000FF, 3)) {
+        corners.push_back(c);
+    }
     UseCorners(corners);
-    for (uint32_t quad = 0; quad < 3; ++quad) device().DrawTriangleStrip(quad * 4, 2);
+    for (uint32_t quad = 0; quad < 3; ++quad) {
+        device().DrawTriangleStrip(quad * 4, 2);
+    }
     EXPECT_EQ(ReadPicture().At(Width / 2, Height / 2), Green);
 }
 
@@ -174,8 +184,9 @@ TEST_F(DevicePixels, DepthZeroToOneSpansTheNearToTheFarPlane) {
         }
     }
     UseCorners(corners);
-    for (uint32_t quad = 0; quad < std::size(cases); ++quad)
+    for (uint32_t quad = 0; quad < std::size(cases); ++quad) {
         device().DrawTriangleStrip(quad * 4, 2);
+    }
     const Picture picture = ReadPicture();
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(picture.At(static_cast<int32_t>(60 + (-0.6 + 0.4 * static_cast<double>(i)) * 60),

@@ -17,9 +17,15 @@ InkBox FindInk(const Picture& picture) {
     InkBox box;
     for (int32_t y = 0; y < picture.height; ++y) {
         for (int32_t x = 0; x < picture.width; ++x) {
-            if (picture.At(x, y) == 0) continue;
-            if (box.left < 0 || x < box.left) box.left = x;
-            if (box.top < 0) box.top = y;
+            if (picture.At(x, y) == 0) {
+                continue;
+            }
+            if (box.left < 0 || x < box.left) {
+                box.left = x;
+            }
+            if (box.top < 0) {
+                box.top = y;
+            }
             box.right = std::max(box.right, x + 1);
             box.bottom = y + 1;
         }

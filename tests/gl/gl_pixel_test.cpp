@@ -20,13 +20,17 @@ int32_t Picture::Count(uint32_t rgb, int32_t left, int32_t top, int32_t right,
                        int32_t bottom) const {
     int32_t count = 0;
     for (int32_t y = top; y < bottom; ++y) {
-        for (int32_t x = left; x < right; ++x) count += At(x, y) == rgb ? 1 : 0;
+        for (int32_t x = left; x < right; ++x) {
+            count += At(x, y) == rgb ? 1 : 0;
+        }
     }
     return count;
 }
 
 void GlPixelTest::SetUpTestSuite() {
-    if (offscreen_ != nullptr) return;
+    if (offscreen_ != nullptr) {
+        return;
+    }
     std::string error;
     offscreen_ = CreateOffscreenGl(Width, Height, error);
     ASSERT_NE(offscreen_, nullptr) << error;
@@ -51,8 +55,12 @@ void GlPixelTest::SetUp() {
 void GlPixelTest::TearDown() {
     device().SetStreamSource(nullptr, 0, 0);
     device().SetTexture(nullptr);
-    for (VertexBuffer* buffer : buffers_) buffer->Release();
-    for (Texture* texture : textures_) texture->Release();
+    for (VertexBuffer* buffer : buffers_) {
+        buffer->Release();
+    }
+    for (Texture* texture : textures_) {
+        texture->Release();
+    }
     buffers_.clear();
     textures_.clear();
     EXPECT_EQ(TakeGlErrors(), "");
@@ -95,7 +103,9 @@ Texture* GlPixelTest::MakeTexture(int32_t width, int32_t height,
     level.width = width;
     level.height = height;
     for (const uint32_t argb : argbPixels) {
-        for (const int shift : {16, 8, 0, 24}) level.rgba.push_back(uint8_t(argb >> shift));
+        for (const int shift : {16, 8, 0, 24}) {
+            level.rgba.push_back(uint8_t(argb >> shift));
+        }
     }
     return MakeTexture(image);
 }
@@ -103,7 +113,9 @@ Texture* GlPixelTest::MakeTexture(int32_t width, int32_t height,
 Texture* GlPixelTest::MakeTexture(const DdsImage& image) {
     Texture* texture = device().CreateTexture(image);
     EXPECT_NE(texture, nullptr);
-    if (texture != nullptr) textures_.push_back(texture);
+    if (texture != nullptr) {
+        textures_.push_back(texture);
+    }
     return texture;
 }
 

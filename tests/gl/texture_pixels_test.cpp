@@ -52,8 +52,9 @@ TEST_F(TexturePixels, FrontFaceShowsTheTextureUpright) {
 
 DdsLevel Plain(int32_t side, uint8_t red, uint8_t green, uint8_t blue) {
     DdsLevel level{side, side, {}};
-    for (int32_t i = 0; i < side * side; ++i)
+    for (int32_t i = 0; i < side * side; ++i) {
         level.rgba.insert(level.rgba.end(), {red, green, blue, 255});
+    }
     return level;
 }
 

@@ -26,16 +26,24 @@ LibrarySymbols SymbolsOf(const std::string& library) {
     LibrarySymbols symbols;
     const std::string command = std::string(MORVEK_NM) + " -g -P '" + library + "'";
     FILE* listing = popen(command.c_str(), "r");
-    if (listing == nullptr) return symbols;
+    if (listing == nullptr) {
+        return symbols;
+    }
     char line[4096];
     while (std::fgets(line, sizeof line, listing) != nullptr) {
         std::istringstream words(line);
         std::string name, type;
         // A member's heading ("lib.a[file.o]:") has no type.
-        if (!(words >> name >> type) || type.size() != 1) continue;
+        if (!(words >> name >> type) || type.size() != 1) {
+            continue;
+        }
         // Strong definitions only: weak ones are inline code that every user emits itself.
-        if (type == "U") symbols.used.insert(name);
-        if (type == "T" || type == "D" || type == "B" || type == "R") symbols.defined.insert(name);
+        if (type == "U") {
+            symbols.used.insert(name);
+        }
+        if (type == "T" || type == "D" || type == "B" || type == "R") {
+            symbols.defined.insert(name);
+        }
     }
     pclose(listing);
     return symbols;
@@ -61,9 +69,13 @@ std::vector<Call> CallsBetweenFloors(const FloorSymbols& floors) {
     std::vector<Call> calls;
     for (const auto& [from, user] : floors) {
         for (const auto& [to, definer] : floors) {
-            if (to == from) continue;
+            if (to == from) {
+                continue;
+            }
             for (const std::string& symbol : user.used) {
-                if (definer.defined.count(symbol) != 0) calls.push_back({from, to, symbol});
+                if (definer.defined.count(symbol) != 0) {
+                    calls.push_back({from, to, symbol});
+                }
             }
         }
     }
@@ -107,7 +119,9 @@ TEST(FloorCalls, FloorsCallEachOtherOnlyAlongTheFloorsArrows) {
     const std::vector<Call> calls = CallsBetweenFloors(floors);
     // The calls of the top floor into those below are seen, so the check sees what it checks.
     size_t fromShell = 0;
-    for (const Call& call : calls) fromShell += call.from == "shell";
+    for (const Call& call : calls) {
+        fromShell += call.from == "shell";
+    }
     EXPECT_GT(fromShell, 0u);
     EXPECT_EQ(CallsOffTheArrows(arrows, calls), std::vector<std::string>{});
 }

@@ -18,7 +18,9 @@ inline Arrows FloorsTable() {
         std::string folder, below;
         words >> folder;
         std::set<std::string>& allowed = arrows[folder];
-        while (words >> below) allowed.insert(below);
+        while (words >> below) {
+            allowed.insert(below);
+        }
     }
     return arrows;
 }

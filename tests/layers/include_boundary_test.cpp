@@ -44,7 +44,9 @@ template <typename Line>
 void ForEachSourceLine(const fs::path& root, Line line) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) {
+            continue;
+        }
         std::ifstream file(entry.path());
         std::string text;
         for (int number = 1; std::getline(file, text); ++number) {
@@ -59,7 +61,9 @@ std::vector<Include> QuotedIncludesOfSources() {
     ForEachSourceLine(SourceRoot,
                       [&](const fs::path& file, const std::string& where, const std::string& text) {
                           std::smatch match;
-                          if (!std::regex_search(text, match, QuotedInclude())) return;
+                          if (!std::regex_search(text, match, QuotedInclude())) {
+                              return;
+                          }
                           includes.push_back(Include{FirstFolder(fs::relative(file, SourceRoot)),
                                                      FirstFolder(fs::path(match[1].str())), where});
                       });
@@ -87,11 +91,15 @@ std::vector<std::string> IncludesOffTheArrows(const Arrows& arrows,
 // The arrows of the table that no include takes.
 std::vector<std::string> ArrowsUnused(const Arrows& arrows, const std::vector<Include>& includes) {
     std::set<std::pair<std::string, std::string>> taken;
-    for (const Include& include : includes) taken.insert({include.from, include.to});
+    for (const Include& include : includes) {
+        taken.insert({include.from, include.to});
+    }
     std::vector<std::string> unused;
     for (const auto& [from, below] : arrows) {
         for (const std::string& to : below) {
-            if (taken.count({from, to}) == 0) unused.push_back(from + " -> " + to);
+            if (taken.count({from, to}) == 0) {
+                unused.push_back(from + " -> " + to);
+            }
         }
     }
     return unused;
@@ -104,7 +112,9 @@ TEST(IncludeBoundary, SdlAndGlHeadersOnlyInThePlatformSdlFolder) {
     std::vector<std::string> inside, outside;
     ForEachSourceLine(SourceRoot,
                       [&](const fs::path& file, const std::string& where, const std::string& text) {
-                          if (!std::regex_search(text, PlatformInclude())) return;
+                          if (!std::regex_search(text, PlatformInclude())) {
+                              return;
+                          }
                           const bool inSdl = file.string().rfind(sdl.string() + "/", 0) == 0;
                           (inSdl ? inside : outside).push_back(where);
                       });

@@ -24,14 +24,20 @@ size_t WrittenFrames(const std::filesystem::path& file) {
 
 double Loudness(const std::filesystem::path& file, size_t first, size_t last) {
     // An empty or unwritten stretch is no evidence of silence.
-    if (last <= first) return NAN;
+    if (last <= first) {
+        return NAN;
+    }
     std::ifstream stream(file, std::ios::binary);
     stream.seekg(first * BytesPerFrame);
     std::vector<int16_t> samples((last - first) * 2);
     stream.read(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(int16_t));
-    if (size_t(stream.gcount()) != samples.size() * sizeof(int16_t)) return NAN;
+    if (size_t(stream.gcount()) != samples.size() * sizeof(int16_t)) {
+        return NAN;
+    }
     double sum = 0.0;
-    for (int16_t sample : samples) sum += double(sample) * sample;
+    for (int16_t sample : samples) {
+        sum += double(sample) * sample;
+    }
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
@@ -59,7 +65,9 @@ long long FirstSoundingFrame(const std::filesystem::path& file, size_t from) {
     stream.seekg(from * BytesPerFrame);
     int16_t frame[2];
     for (size_t index = from; stream.read(reinterpret_cast<char*>(frame), sizeof frame); ++index) {
-        if (frame[0] != 0 || frame[1] != 0) return static_cast<long long>(index);
+        if (frame[0] != 0 || frame[1] != 0) {
+            return static_cast<long long>(index);
+        }
     }
     return -1;
 }
@@ -68,7 +76,9 @@ bool WaitForFrames(const std::filesystem::path& file, size_t frame) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + seconds(30);
     while (WrittenFrames(file) < frame) {
-        if (steady_clock::now() > deadline) return false;
+        if (steady_clock::now() > deadline) {
+            return false;
+        }
         std::this_thread::sleep_for(milliseconds(5));
     }
     return true;

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 std::vector<uint8_t> TrackFile(const std::vector<uint8_t>& events) {
     std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
     file.insert(file.end(), {'M', 'T', 'r', 'k'});
-    for (int shift = 24; shift >= 0; shift -= 8) file.push_back(uint8_t(events.size() >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        file.push_back(uint8_t(events.size() >> shift));
+    }
     file.insert(file.end(), events.begin(), events.end());
     return file;
 }
@@ -178,7 +180,9 @@ TEST_F(MusicEngine, AudioClosesWhenTheLastObjectIsReleased) {
 TEST_F(MusicEngine, RefusesAMissingOrDamagedTrackNamingItOnce) {
     std::vector<uint8_t> truncated(ChordThenRest.begin(), ChordThenRest.end() - 10);
     std::vector<uint8_t> garbage(300);
-    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = uint8_t(i * 151 + 7);
+    for (size_t i = 0; i < garbage.size(); ++i) {
+        garbage[i] = uint8_t(i * 151 + 7);
+    }
     Write("truncated.mid", truncated);
     Write("garbage.mid", garbage);
     const struct {

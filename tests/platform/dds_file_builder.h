@@ -33,7 +33,9 @@ inline constexpr size_t HeaderSizeAt = 4, FlagsAt = 8, WidthAt = 16, DepthAt = 2
                         Caps2At = 112, PayloadAt = 128;
 
 inline void PutU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i) {
+        bytes.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+    }
 }
 
 inline void AppendU32(std::vector<uint8_t>& bytes, uint32_t value) {
@@ -54,14 +56,18 @@ inline std::vector<uint8_t> DdsFile(uint32_t width, uint32_t height, uint32_t mi
     AppendU32(bytes, 0);  // pitch or linear size
     AppendU32(bytes, 0);  // depth
     AppendU32(bytes, mipMapCount);
-    for (int i = 0; i < 11; ++i) AppendU32(bytes, 0);
+    for (int i = 0; i < 11; ++i) {
+        AppendU32(bytes, 0);
+    }
     AppendU32(bytes, 32);
     for (uint32_t field : {format.flags, format.fourCc, format.bitCount, format.red, format.green,
                            format.blue, format.alpha}) {
         AppendU32(bytes, field);
     }
     AppendU32(bytes, 0x1000);  // caps: a texture
-    for (int i = 0; i < 4; ++i) AppendU32(bytes, 0);
+    for (int i = 0; i < 4; ++i) {
+        AppendU32(bytes, 0);
+    }
     bytes.insert(bytes.end(), payload.begin(), payload.end());
     return bytes;
 }

@@ -137,10 +137,11 @@ bool HaveImageMagick() {
 }
 
 TEST(DdsFormats, ReadsWhatImageMagickWrites) {
-    if (!HaveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("dds_imagemagick_" + std::to_string(getpid()));
+    if (!HaveImageMagick()) {
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    }
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("dds_imagemagick_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     // 8 x 8 in four blocks of one colour each, which every format stores exactly: red, green,
     // blue and white, with alphas 255, 128, 64 and 255 in the picture that has alpha.
@@ -183,7 +184,9 @@ TEST(DdsFormats, ReadsWhatImageMagickWrites) {
         ASSERT_EQ(image.levels.size(), 4u);
         for (int block = 0; block < 4; ++block) {
             Pixel expected = blocks[block];
-            if (!c.alpha) expected[3] = 255;
+            if (!c.alpha) {
+                expected[3] = 255;
+            }
             EXPECT_EQ(PixelAt(image.levels[0], (block % 2) * 4 + 1, (block / 2) * 4 + 2), expected)
                 << "block " << block;
         }

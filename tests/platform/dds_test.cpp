@@ -31,12 +31,16 @@ void Append(Bytes& bytes, const Bytes& more) {
 }
 
 void AppendBits(Bytes& bytes, uint64_t bits, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    for (int i = 0; i < byteCount; ++i) {
+        bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    }
 }
 
 uint64_t PackIndexes(const Indexes& indexes, int bitsEach) {
     uint64_t bits = 0;
-    for (int i = 0; i < 16; ++i) bits |= static_cast<uint64_t>(indexes[i]) << (bitsEach * i);
+    for (int i = 0; i < 16; ++i) {
+        bits |= static_cast<uint64_t>(indexes[i]) << (bitsEach * i);
+    }
     return bits;
 }
 
@@ -103,8 +107,9 @@ TEST_P(UncompressedFormats, ReadTheChannelsByTheirMasks) {
     const UncompressedCase& c = GetParam();
     // Rows top first: the second row holds white, so a flipped picture shows at once.
     Bytes payload;
-    for (uint32_t word : {0x80112233u, 0x80112233u, 0xFFFFFFFFu, 0xFFFFFFFFu})
+    for (uint32_t word : {0x80112233u, 0x80112233u, 0xFFFFFFFFu, 0xFFFFFFFFu}) {
         AppendU32(payload, word);
+    }
     const DdsImage image = Decoded(DdsFile(2, 2, 0, c.format, payload));
     ASSERT_EQ(image.levels.size(), 1u);
     const DdsLevel& level = image.levels[0];
@@ -143,7 +148,9 @@ TEST(DdsBlocks, Dxt1UsesFourColoursOrThreeAndTransparentBlack) {
 
 TEST(DdsBlocks, Dxt3HasExplicitAlphaAndAlwaysFourColours) {
     Indexes alphas;
-    for (uint32_t i = 0; i < 16; ++i) alphas[i] = i;
+    for (uint32_t i = 0; i < 16; ++i) {
+        alphas[i] = i;
+    }
     Bytes block = ExplicitAlphaBlock(alphas);
     Append(block, ColourBlock(Blue565, Red565, FirstFour));
     const DdsLevel level = Decoded(DdsFile(4, 4, 0, Dxt3, block)).levels[0];
@@ -159,7 +166,9 @@ TEST(DdsBlocks, Dxt5InterpolatesEightAlphasOrSixWithTheExtremes) {
         Append(block, ColourBlock(White565, White565, {}));
         const DdsLevel level = Decoded(DdsFile(4, 4, 0, Dxt5, block)).levels[0];
         std::vector<int> result;
-        for (int x = 0; x < 8; ++x) result.push_back(PixelAt(level, x % 4, x / 4)[3]);
+        for (int x = 0; x < 8; ++x) {
+            result.push_back(PixelAt(level, x % 4, x / 4)[3]);
+        }
         return result;
     };
     EXPECT_EQ(alphas(255, 0), (std::vector<int>{255, 0, 218, 182, 145, 109, 72, 36}));
@@ -224,7 +233,9 @@ TEST(DdsErrors, DamagedHeadersAndShortDataFailWithAReason) {
         // A picture of a gigabyte claimed by a header alone fails before anything is made.
         {DdsFile(16384, 16384, 15, A8R8G8B8, {}), "truncated mip level 0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeError(c.file), c.error);
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeError(c.file), c.error);
+    }
 }
 
 TEST(DdsErrors, EveryShortenedOrCorruptedFileIsReadSafely) {
@@ -240,8 +251,9 @@ TEST(DdsErrors, EveryShortenedOrCorruptedFileIsReadSafely) {
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
         Bytes damaged = file;
-        for (int hit = 0; hit < 3; ++hit)
+        for (int hit = 0; hit < 3; ++hit) {
             damaged[random() % damaged.size()] = static_cast<uint8_t>(random());
+        }
         DdsImage image;
         std::string error;
         if (DecodeDds(damaged.data(), damaged.size(), image, error)) {

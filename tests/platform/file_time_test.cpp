@@ -17,7 +17,9 @@ namespace {
 class ZoneOverride {
   public:
     ZoneOverride() {
-        if (const char* zone = std::getenv("TZ")) saved_ = zone;
+        if (const char* zone = std::getenv("TZ")) {
+            saved_ = zone;
+        }
     }
     ~ZoneOverride() {
         if (saved_) {

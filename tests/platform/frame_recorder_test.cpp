@@ -24,7 +24,9 @@ class LoggingDevice final : public Device {
         void* Lock() override { return bytes_.data(); }
         void Unlock() override {
             std::string text = "fill";
-            for (uint8_t byte : bytes_) text += " " + std::to_string(byte);
+            for (uint8_t byte : bytes_) {
+                text += " " + std::to_string(byte);
+            }
             owner_.log.push_back(text);
         }
         void Release() override {
@@ -148,7 +150,9 @@ class FrameRecorderTest : public ::testing::Test {
         target.log.clear();
         DrawFrame(recorder, texture, font, content);
         const bool wasSent = recorder.SendFrame();
-        if (sent != nullptr) *sent = wasSent;
+        if (sent != nullptr) {
+            *sent = wasSent;
+        }
         return target.log;
     }
 

@@ -12,7 +12,9 @@ constexpr float Tolerance = 1e-5f;
 constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
 
 void ExpectNear(const glm::vec4& actual, const glm::vec4& expected) {
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], Tolerance) << "component " << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(actual[i], expected[i], Tolerance) << "component " << i;
+    }
 }
 
 struct PointCase {

@@ -48,7 +48,9 @@ const Bytes OneNoteSong = Header(0, 1) + Track(Note + End);
 
 Bytes Repeated(const Bytes& bytes, int count) {
     Bytes all;
-    for (int i = 0; i < count; ++i) all = all + bytes;
+    for (int i = 0; i < count; ++i) {
+        all = all + bytes;
+    }
     return all;
 }
 

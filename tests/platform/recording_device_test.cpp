@@ -21,14 +21,18 @@ DdsImage OnePixel() {
 VertexBuffer* NumberedBuffer(Device& device, uint32_t count) {
     VertexBuffer* buffer = device.CreateVertexBuffer(count * sizeof(TestVertex));
     auto* vertices = static_cast<TestVertex*>(buffer->Lock());
-    for (uint32_t i = 0; i < count; ++i) vertices[i] = {static_cast<float>(i), 0, 0, 0, 0, 0};
+    for (uint32_t i = 0; i < count; ++i) {
+        vertices[i] = {static_cast<float>(i), 0, 0, 0, 0, 0};
+    }
     buffer->Unlock();
     return buffer;
 }
 
 std::vector<float> XsOf(const DrawSnapshot& draw) {
     std::vector<float> xs;
-    for (const TestVertex& vertex : VerticesOf<TestVertex>(draw)) xs.push_back(vertex.x);
+    for (const TestVertex& vertex : VerticesOf<TestVertex>(draw)) {
+        xs.push_back(vertex.x);
+    }
     return xs;
 }
 

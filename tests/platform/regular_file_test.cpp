@@ -72,7 +72,9 @@ TEST_F(RegularFileTest, RefusesWhatIsNotARegularFileWithoutWaiting) {
 }
 
 TEST_F(RegularFileTest, NamesAFileThatCannotBeRead) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
     std::ofstream(Path("locked")) << "1";
     fs::permissions(Path("locked"), fs::perms::none);
     FileHandle file;

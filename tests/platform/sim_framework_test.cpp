@@ -25,7 +25,9 @@ std::string Size(const BackBufferDesc& b) {
 bool Created(Device& device, const BackBufferDesc& b, std::string& why) {
     events.push_back("created " + Size(b));
     device.CreateTexture(DdsImage{{DdsLevel{1, 1, {0, 0, 0, 0}}}});  // held to the end
-    if (!createdSucceeds) why = "picture.dds: file not found";
+    if (!createdSucceeds) {
+        why = "picture.dds: file not found";
+    }
     return createdSucceeds;
 }
 bool Reset(Device&, const BackBufferDesc& b) {

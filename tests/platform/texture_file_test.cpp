@@ -13,7 +13,9 @@ TEST(TextureFile, MakesATextureOfTheFilesPictureOrSaysWhyNot) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "textures";
     std::filesystem::create_directories(folder);
     std::vector<uint8_t> bytes = dds_test::DdsFile(1, 2, 0, dds_test::A8R8G8B8, {});
-    for (uint32_t pixel : {0xFF102030u, 0x80405060u}) dds_test::AppendU32(bytes, pixel);
+    for (uint32_t pixel : {0xFF102030u, 0x80405060u}) {
+        dds_test::AppendU32(bytes, pixel);
+    }
     const std::string good = (folder / "good.dds").string();
     std::ofstream(good, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),

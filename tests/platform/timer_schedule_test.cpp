@@ -15,9 +15,15 @@ namespace {
 
 std::vector<std::string> events;
 
-void Record(const char* what) { events.push_back(std::to_string(Milliseconds()) + ":" + what); }
-void ProcedureA() { Record("a"); }
-void ProcedureB() { Record("b"); }
+void Record(const char* what) {
+    events.push_back(std::to_string(Milliseconds()) + ":" + what);
+}
+void ProcedureA() {
+    Record("a");
+}
+void ProcedureB() {
+    Record("b");
+}
 void StopsB() {
     Record("stop-b");
     StopTimer(1);
@@ -39,7 +45,7 @@ void OneIteration() {
 }
 
 class TimerSchedule : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sim::Reset();
         events.clear();
@@ -103,19 +109,35 @@ TEST_F(TimerSchedule, LongWaitsDeliverEveryTimerOnTheWayThroughTheWrap) {
     const Case cases[] = {
         {"a short wait across the wrap", 0xFFFFFFF0u, {{0, 20, ProcedureA}}, 30, {"4:a"}},
         {"a wait of 2^31", 0, {{0, longest, ProcedureA}}, 0x80000000u, {"2147483647:a"}},
-        {"a wait that ends on the due time", 1, {{0, longest, ProcedureA}}, 0x80000000u - 1,
+        {"a wait that ends on the due time",
+         1,
+         {{0, longest, ProcedureA}},
+         0x80000000u - 1,
          {"2147483648:a"}},
-        {"a wait of 2^32 - 1", 0, {{0, longest, ProcedureA}}, UINT32_MAX,
+        {"a wait of 2^32 - 1",
+         0,
+         {{0, longest, ProcedureA}},
+         UINT32_MAX,
          {"2147483647:a", "4294967294:a"}},
-        {"a wait of 2^32 - 1 across the wrap", 0xFFFFFFF0u, {{0, longest, ProcedureA}}, UINT32_MAX,
+        {"a wait of 2^32 - 1 across the wrap",
+         0xFFFFFFF0u,
+         {{0, longest, ProcedureA}},
+         UINT32_MAX,
          {"2147483631:a", "4294967278:a"}},
-        {"ties go by id", 0, {{1, longest, ProcedureB}, {0, longest, ProcedureA}}, UINT32_MAX,
+        {"ties go by id",
+         0,
+         {{1, longest, ProcedureB}, {0, longest, ProcedureA}},
+         UINT32_MAX,
          {"2147483647:a", "2147483647:b", "4294967294:a", "4294967294:b"}},
-        {"a timer stopped on the way is not delivered", 0,
-         {{0, longest, StopsB}, {1, longest, ProcedureB}}, UINT32_MAX,
+        {"a timer stopped on the way is not delivered",
+         0,
+         {{0, longest, StopsB}, {1, longest, ProcedureB}},
+         UINT32_MAX,
          {"2147483647:stop-b", "4294967294:stop-b"}},
-        {"a timer re-armed on the way keeps only its new schedule", 0,
-         {{0, 1 << 30, ReArmsB}, {1, longest, ProcedureB}}, UINT32_MAX,
+        {"a timer re-armed on the way keeps only its new schedule",
+         0,
+         {{0, 1 << 30, ReArmsB}, {1, longest, ProcedureB}},
+         UINT32_MAX,
          {"1073741824:re-arm-b", "2147483648:b", "3221225472:b"}},
     };
     for (const Case& c : cases) {
@@ -123,7 +145,9 @@ TEST_F(TimerSchedule, LongWaitsDeliverEveryTimerOnTheWayThroughTheWrap) {
         sim::Reset();
         events.clear();
         sim::SetClock(c.start);
-        for (const Arming& timer : c.timers) ArmTimer(timer.id, timer.interval, timer.procedure);
+        for (const Arming& timer : c.timers) {
+            ArmTimer(timer.id, timer.interval, timer.procedure);
+        }
         sim::AdvanceClock(c.wait, OneIteration);
         EXPECT_EQ(events, c.deliveries);
         EXPECT_EQ(Milliseconds(), c.start + c.wait);

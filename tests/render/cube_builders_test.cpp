@@ -91,7 +91,9 @@ TEST(CubeBuilders, BackgroundIsOneQuadOverTheField) {
     AppendFieldBackground();
     ASSERT_EQ(FieldVertexCount, 4);
     const Corner quad[4] = {{1024, 768, 0}, {0, 768, 0}, {1024, 0, 0}, {0, 0, 0}};
-    for (int32_t i = 0; i < 4; ++i) ExpectCorner(FieldCubeVertices[i], quad[i], i);
+    for (int32_t i = 0; i < 4; ++i) {
+        ExpectCorner(FieldCubeVertices[i], quad[i], i);
+    }
     ExpectFaceTexturing(FieldCubeVertices, 0xFFFFFFFFu);
 }
 

@@ -86,8 +86,9 @@ inline void ExpectCubes(const std::vector<CubeDraw>& cubes,
 }
 
 inline void ExpectNear(const glm::vec4& actual, const glm::vec4& expected, float tolerance) {
-    for (int32_t i = 0; i < 4; ++i)
+    for (int32_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "component " << i;
+    }
 }
 
 inline void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, float tolerance) {

@@ -58,8 +58,9 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     expected.push_back(c.sidePanel);
 
     std::vector<Viewport> set;
-    for (const ViewportCommand* call : CommandsOf<ViewportCommand>(Log()))
+    for (const ViewportCommand* call : CommandsOf<ViewportCommand>(Log())) {
         set.push_back(call->viewport);
+    }
     EXPECT_EQ(set, expected);
 
     // The first clear is of whatever viewport the last frame left; then every part of the game
@@ -209,8 +210,9 @@ TEST_F(FrameComposition, GameFlagsChooseTheScreenFirstMatchFirst) {
         ASSERT_FALSE(draws.empty());
         EXPECT_EQ(draws[0].textureId, Id(InterfaceTextures[c.backdropSlot]));
         size_t versionLines = 0;
-        for (const TextCommand* text : CommandsOf<TextCommand>(Log()))
+        for (const TextCommand* text : CommandsOf<TextCommand>(Log())) {
             versionLines += text->text == "v.1.01";
+        }
         EXPECT_EQ(versionLines, c.versionLines);
         const auto texts = CommandsOf<TextCommand>(Log());
         EXPECT_EQ(texts.back()->text, "60 fps");
@@ -281,7 +283,9 @@ TEST(FrameRateText, WholeFramesPerSecond) {
         {std::numeric_limits<float>::quiet_NaN(), "0 fps"},
         {std::numeric_limits<float>::infinity(), "0 fps"},
     };
-    for (const auto& [rate, text] : cases) EXPECT_EQ(FrameRateText(rate), text) << rate;
+    for (const auto& [rate, text] : cases) {
+        EXPECT_EQ(FrameRateText(rate), text) << rate;
+    }
 }
 
 TEST_F(FrameComposition, TheFrameRateLineFollowsThePlayersSetting) {

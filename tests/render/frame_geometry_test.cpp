@@ -65,7 +65,9 @@ TEST_F(FrameGeometry, FullFieldWithNineCubePieceFillsTheBatchToItsLastBox) {
     GameState.CurrentPiece =
         PieceOf({{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}});
     for (auto& row : GameState.Playfield.Occupied) {
-        for (int32_t& cell : row) cell = 1;
+        for (int32_t& cell : row) {
+            cell = 1;
+        }
     }
     GameState.Playfield.CellColour[23][31] = 0xFF333333u;
     BuildFrameGeometry(Recorder());

@@ -49,7 +49,9 @@ TEST_F(PreviewStrip, SlotsConsumeTheirBoxesInOrderWithTheirOwnTextures) {
                         {144, bomb, bomb},
                         {168, Id(BonusTextures[0]), Id(BonusTextures[0])}});
     // Bonus pieces in the queue neither spin nor pulse: slots 1 and 9 stand at the fixed angle.
-    for (size_t i = 3; i < 8; ++i) EXPECT_EQ(cubes[i].world, MatrixRotationY(170.05f)) << i;
+    for (size_t i = 3; i < 8; ++i) {
+        EXPECT_EQ(cubes[i].world, MatrixRotationY(170.05f)) << i;
+    }
 }
 
 TEST_F(PreviewStrip, NextPieceTurnsWithTheClockTheOthersStandStill) {
@@ -165,6 +167,8 @@ TEST_F(PreviewStrip, BoxesAndTheirInkAreDrawnWithBackFacesCulled) {
     ASSERT_FALSE(DrawsFrom(overlayBatchId_).empty());
     const std::vector<bool> culling = CullingAtEachDraw();
     ASSERT_EQ(culling.size(), Recorder().Draws().size() + 1);
-    for (size_t i = 0; i + 1 < culling.size(); ++i) EXPECT_TRUE(culling[i]) << "draw " << i;
+    for (size_t i = 0; i + 1 < culling.size(); ++i) {
+        EXPECT_TRUE(culling[i]) << "draw " << i;
+    }
     EXPECT_FALSE(culling.back());
 }

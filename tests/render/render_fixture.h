@@ -28,10 +28,18 @@ class RenderTest : public ::testing::Test {
         ResetProgramToStart();
         ComputeScreenLayout();
         device_ = std::make_unique<RecordingDevice>(width, height);
-        for (Texture*& slot : InterfaceTextures) slot = NewTexture();
-        for (Texture*& slot : BackgroundTextures) slot = NewTexture();
-        for (Texture*& slot : LetterTextures) slot = NewTexture();
-        for (Texture*& slot : BonusTextures) slot = NewTexture();
+        for (Texture*& slot : InterfaceTextures) {
+            slot = NewTexture();
+        }
+        for (Texture*& slot : BackgroundTextures) {
+            slot = NewTexture();
+        }
+        for (Texture*& slot : LetterTextures) {
+            slot = NewTexture();
+        }
+        for (Texture*& slot : BonusTextures) {
+            slot = NewTexture();
+        }
         OverlayTexture = NewTexture();
         LetterInkTexture = NewTexture();
         SettingsBackdropTexture = NewTexture();
@@ -88,7 +96,9 @@ class RenderTest : public ::testing::Test {
         Piece piece{};
         piece.Colour = 0xFF0078E8u;
         piece.PieceKind = kind;
-        for (const auto& [row, column] : cubes) piece.Shape[row][column] = 1;
+        for (const auto& [row, column] : cubes) {
+            piece.Shape[row][column] = 1;
+        }
         return piece;
     }
 
@@ -104,10 +114,18 @@ class RenderTest : public ::testing::Test {
     }
 
     static void ReleaseResources() {
-        for (Texture*& slot : InterfaceTextures) ReleaseObject(slot);
-        for (Texture*& slot : BackgroundTextures) ReleaseObject(slot);
-        for (Texture*& slot : LetterTextures) ReleaseObject(slot);
-        for (Texture*& slot : BonusTextures) ReleaseObject(slot);
+        for (Texture*& slot : InterfaceTextures) {
+            ReleaseObject(slot);
+        }
+        for (Texture*& slot : BackgroundTextures) {
+            ReleaseObject(slot);
+        }
+        for (Texture*& slot : LetterTextures) {
+            ReleaseObject(slot);
+        }
+        for (Texture*& slot : BonusTextures) {
+            ReleaseObject(slot);
+        }
         ReleaseObject(OverlayTexture);
         ReleaseObject(LetterInkTexture);
         ReleaseObject(SettingsBackdropTexture);

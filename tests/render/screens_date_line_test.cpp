@@ -6,9 +6,15 @@
 TEST(ScreensDateLine, OrdinalSuffixOfEveryDay) {
     for (int32_t day = 1; day <= 31; ++day) {
         std::string expected = "th";
-        if (day == 1 || day == 21 || day == 31) expected = "st";
-        if (day == 2 || day == 22) expected = "nd";
-        if (day == 3 || day == 23) expected = "rd";
+        if (day == 1 || day == 21 || day == 31) {
+            expected = "st";
+        }
+        if (day == 2 || day == 22) {
+            expected = "nd";
+        }
+        if (day == 3 || day == 23) {
+            expected = "rd";
+        }
         EXPECT_EQ(DayOrdinalSuffix(day), expected) << "day " << day;
     }
 }
@@ -24,5 +30,7 @@ TEST(ScreensDateLine, NumbersWithoutLeadingZerosAndTheBracketedTime) {
         {{2011, 1, 12, 0, 0, 0}, "12th 1 2011  [0:0:0]     "},
         {{1999, 10, 22, 10, 30, 1}, "22nd 10 1999  [10:30:1]     "},
     };
-    for (const DateCase& c : cases) EXPECT_EQ(BestScoreDateLine(c.time), c.line);
+    for (const DateCase& c : cases) {
+        EXPECT_EQ(BestScoreDateLine(c.time), c.line);
+    }
 }

@@ -137,7 +137,9 @@ class BestScoreScreen : public Screens {
         previous_ = fs::current_path();
         fs::current_path(folder_);
         fs::create_directory("Data");
-        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
+        if (const char* zone = std::getenv("TZ")) {
+            savedZone_ = zone;
+        }
         RecordDateHook = BestScoreDate;
     }
     void TearDown() override {

@@ -11,7 +11,9 @@ namespace {
 
 std::string Repeated(const std::string& text, int times) {
     std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += text;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
     return repeated;
 }
 
@@ -45,7 +47,9 @@ TEST(QuotedToken, ShowsAtMostSixtyCharactersWithControlsEscaped) {
         {"back\\slash\"quote", "\"back\\\\slash\\\"quote\""},
         {std::string(100, '\a'), "\"" + Repeated("\\x07", 60) + "\"..."},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuotedToken(c.token), c.quoted);
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuotedToken(c.token), c.quoted);
+    }
 }
 
 TEST(QuotedToken, ScriptErrorsQuoteTheBadTokenSo) {

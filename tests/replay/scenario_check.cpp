@@ -82,7 +82,9 @@ std::string Content(const fs::path& path) {
 }
 
 void Fail(Scenario& scenario, int32_t line, const std::string& what) {
-    if (line > 0) std::fprintf(stderr, "line %d: ", line);
+    if (line > 0) {
+        std::fprintf(stderr, "line %d: ", line);
+    }
     std::fprintf(stderr, "%s\n", what.c_str());
     ++scenario.failures;
 }
@@ -94,7 +96,9 @@ bool FlagsFact(const std::string& key, const std::string& names, const NamedBit 
     uint32_t value = 0;
     std::istringstream in(names);
     for (std::string name; in >> name;) {
-        if (name == "none") continue;
+        if (name == "none") {
+            continue;
+        }
         bool known = false;
         for (const NamedBit& entry : table) {
             if (name == entry.name) {
@@ -102,7 +106,9 @@ bool FlagsFact(const std::string& key, const std::string& names, const NamedBit 
                 known = true;
             }
         }
-        if (!known) return false;
+        if (!known) {
+            return false;
+        }
     }
     fact = "\"" + key + "\": " + std::to_string(value) + ",";
     return true;
@@ -120,8 +126,12 @@ bool ReadScenario(const fs::path& script, Scenario& scenario) {
         std::istringstream words(text);
         std::string first, kind;
         words >> first;
-        if (first == "dump" || first == "sounds") ++dumps;
-        if (first != "#" || !(words >> kind)) continue;
+        if (first == "dump" || first == "sounds") {
+            ++dumps;
+        }
+        if (first != "#" || !(words >> kind)) {
+            continue;
+        }
         std::string rest;
         std::getline(words >> std::ws, rest);
         if (kind == "expect" || kind == "expect-stderr" || kind == "expect-file") {
@@ -131,7 +141,9 @@ bool ReadScenario(const fs::path& script, Scenario& scenario) {
             const bool known = kind == "expect-flags"
                                    ? FlagsFact("flags", rest, GameFlagNames, fact)
                                    : FlagsFact("input", rest, InputFlagNames, fact);
-            if (!known) Fail(scenario, line, "unknown flag in \"" + rest + "\"");
+            if (!known) {
+                Fail(scenario, line, "unknown flag in \"" + rest + "\"");
+            }
             scenario.expectations.push_back({line, "expect", fact, dumps});
         } else if (kind == "expect-exit") {
             scenario.exitStatus = std::atoi(rest.c_str());
@@ -162,14 +174,18 @@ int32_t RunTool(const char* tool, const fs::path& script, const fs::path& folder
         _exit(127);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
     return WEXITSTATUS(status);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -201,9 +217,13 @@ void CheckPinnedDumps(Scenario& scenario, const fs::path& pinned, const std::str
     for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
         const std::string wanted = i < expected.size() ? expected[i] : "(none)";
         const std::string got = i < actual.size() ? actual[i] : "(none)";
-        if (wanted == got) continue;
+        if (wanted == got) {
+            continue;
+        }
         size_t at = 0;
-        while (at < wanted.size() && at < got.size() && wanted[at] == got[at]) ++at;
+        while (at < wanted.size() && at < got.size() && wanted[at] == got[at]) {
+            ++at;
+        }
         const size_t from = at < 60 ? 0 : at - 60;
         Fail(scenario, 0,
              "dump " + std::to_string(i + 1) + " differs from " + pinned.filename().string() +
@@ -222,7 +242,9 @@ void CheckPng(Scenario& scenario, const Expectation& e, const fs::path& folder) 
     const std::string bytes = Content(folder / file);
     const auto at = [&](size_t offset) {
         uint32_t value = 0;
-        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+        for (size_t i = 0; i < 4; ++i) {
+            value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+        }
         return value;
     };
     const bool png = bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 &&
@@ -239,14 +261,18 @@ void Check(Scenario& scenario, const fs::path& script, const fs::path& folder, i
     const std::vector<std::string> dumps = Lines(output);
     fs::path pinned = script;
     pinned.replace_extension(".dumps");
-    if (fs::exists(pinned)) CheckPinnedDumps(scenario, pinned, output);
+    if (fs::exists(pinned)) {
+        CheckPinnedDumps(scenario, pinned, output);
+    }
     const std::string said = Content(folder / "stderr.txt");
     if (status != scenario.exitStatus) {
         Fail(scenario, 0,
              "exit status " + std::to_string(status) + ", expected " +
                  std::to_string(scenario.exitStatus) + "; stderr:\n" + said);
     }
-    if (scenario.exitStatus == 2 && !dumps.empty()) Fail(scenario, 0, "the script ran");
+    if (scenario.exitStatus == 2 && !dumps.empty()) {
+        Fail(scenario, 0, "the script ran");
+    }
     for (const Expectation& e : scenario.expectations) {
         if (e.kind == "expect") {
             if (e.dump == 0 || e.dump > static_cast<int32_t>(dumps.size())) {
@@ -305,12 +331,18 @@ int main(int argc, char** argv) {
     }
     const fs::path script = fs::absolute(argv[2]);
     Scenario scenario;
-    if (!ReadScenario(script, scenario)) return 2;
+    if (!ReadScenario(script, scenario)) {
+        return 2;
+    }
     char name[] = "/tmp/morvek-replay-XXXXXX";
-    if (mkdtemp(name) == nullptr) return 2;
+    if (mkdtemp(name) == nullptr) {
+        return 2;
+    }
     const fs::path folder = name;
     std::vector<std::string> omitted = scenario.omitted;
-    if (scenario.bestScore == "none") omitted.push_back(BestScoreFile);
+    if (scenario.bestScore == "none") {
+        omitted.push_back(BestScoreFile);
+    }
     WriteGameFiles(folder, omitted, scenario.bestScore);
     if (scenario.realGameFiles && (argc != 4 || !LinkRealGameFiles(argv[3], folder))) {
         fs::remove_all(folder);

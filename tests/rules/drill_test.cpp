@@ -23,7 +23,9 @@ class DrillTest : public ::testing::Test {
 
 // Runs the game on until the drill has ended, one fast-drop interval at a time.
 void WaitUntilTheDrillEnds() {
-    for (int step = 0; step < 200 && GameState.CurrentPiece.PieceKind == Drill; ++step) Wait(50);
+    for (int step = 0; step < 200 && GameState.CurrentPiece.PieceKind == Drill; ++step) {
+        Wait(50);
+    }
     ASSERT_NE(GameState.CurrentPiece.PieceKind, Drill);
 }
 
@@ -34,7 +36,9 @@ std::vector<std::string> ColumnText(int32_t column) {
 bool NoCellHit() {
     for (const auto& row : GameState.Playfield.CellHit) {
         for (const int32_t hit : row) {
-            if (hit != 0) return false;
+            if (hit != 0) {
+                return false;
+            }
         }
     }
     return true;

@@ -108,8 +108,9 @@ TEST_F(FullRowsTest, RemovalTakesEveryRowFullNowTimesTheRowsFlagged) {
         EnterPlay();
         PlaceCells(c.top, 0, c.before);
         DetectFullRows();
-        for (const Change& change : c.changes)
+        for (const Change& change : c.changes) {
             PlaceCells(change.row, change.column, {change.cells});
+        }
         Wait(ClearDelay);
         EXPECT_EQ(GameState.RowsCleared, c.rowsCleared);
         EXPECT_EQ(GameState.Score, c.score);

@@ -98,7 +98,9 @@ TEST_F(NewGameTest, ArmsTheThreePlayTimersAndLeavesRunningOnesAlone) {
     NewGame();
 
     const int32_t expected[8] = {50, 250, ClearDelay, -1, SwayInterval, -1, 50, -1};
-    for (int32_t id = 0; id < 8; ++id) EXPECT_EQ(ArmedInterval(id), expected[id]) << "timer " << id;
+    for (int32_t id = 0; id < 8; ++id) {
+        EXPECT_EQ(ArmedInterval(id), expected[id]) << "timer " << id;
+    }
 }
 
 TEST(PauseTest, TogglePauseFlipsOnlyPausedAndIsPausedIsZeroOrOne) {

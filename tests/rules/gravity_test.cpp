@@ -82,7 +82,9 @@ TEST_F(GravityTest, ALandingEndsTheGameWhenTheNextPieceHasNoRoom) {
         StartRulesFromScratch();
         NewGame();
         EnterPlay();
-        for (int32_t row = c.stackTop; row < FieldRows; ++row) PlaceCells(row, 16, {"B0"});
+        for (int32_t row = c.stackTop; row < FieldRows; ++row) {
+            PlaceCells(row, 16, {"B0"});
+        }
         GameState.PreviewQueue.Slots[0] = PieceFromText(0, 15, c.nextFrame);
         GameState.CurrentPiece =
             PieceFromText(c.landingRow, c.landingColumn, {"0..", "...", "..."});

@@ -27,7 +27,9 @@ struct FixedCube {
 };
 
 void PlaceFixedCubes(const std::vector<FixedCube>& cubes) {
-    for (const FixedCube cube : cubes) PlaceCells(cube.row, cube.column, {"R0"});
+    for (const FixedCube cube : cubes) {
+        PlaceCells(cube.row, cube.column, {"R0"});
+    }
 }
 
 }  // namespace

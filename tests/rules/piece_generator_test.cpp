@@ -22,7 +22,9 @@ class GeneratorTest : public ::testing::Test {
 // The value rand() gives after `draws` calls following srand(seed).
 int NextDrawAfter(unsigned seed, int draws) {
     std::srand(seed);
-    for (int i = 0; i < draws; ++i) std::rand();
+    for (int i = 0; i < draws; ++i) {
+        std::rand();
+    }
     return std::rand();
 }
 
@@ -32,7 +34,9 @@ int NextDrawAfter(unsigned seed, int draws) {
 TEST(RandomSequenceTest, TheCLibrarySequenceOfSeedOne) {
     std::srand(1);
     const int expected[] = {1804289383, 846930886, 1681692777, 1714636915, 1957747793};
-    for (const int value : expected) EXPECT_EQ(std::rand(), value);
+    for (const int value : expected) {
+        EXPECT_EQ(std::rand(), value);
+    }
 }
 
 TEST_F(GeneratorTest, TheFirstPieceOfASeedFollowsTheOrderOfDraws) {
@@ -83,7 +87,9 @@ TEST_F(GeneratorTest, ThousandsOfPiecesKeepTheShapeRulesAndTheMix) {
         EXPECT_EQ(pieceColours.count(piece.Colour), 1u) << described;
         std::string shape;
         for (const auto& frameRow : piece.Shape) {
-            for (const int32_t cell : frameRow) shape += static_cast<char>('0' + cell);
+            for (const int32_t cell : frameRow) {
+                shape += static_cast<char>('0' + cell);
+            }
         }
         ordinaryShapes.insert(shape);
         EXPECT_EQ(shape[2] + shape[5] + shape[8], 3 * '0') << "frame column 2: " << described;

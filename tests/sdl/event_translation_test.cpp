@@ -62,7 +62,9 @@ std::string Describe(const TranslatedEvent& translated) {
 std::vector<std::string> TranslateAll(const std::vector<SDL_Event>& events) {
     InputTracking tracking;
     std::vector<std::string> out;
-    for (const SDL_Event& event : events) out.push_back(Describe(TranslateEvent(event, tracking)));
+    for (const SDL_Event& event : events) {
+        out.push_back(Describe(TranslateEvent(event, tracking)));
+    }
     return out;
 }
 
@@ -138,7 +140,9 @@ TEST(EventTranslation, AltEnterBelongsToTheFramework) {
          {Key(SDL_KEYDOWN, SDLK_DOWN, KMOD_LALT), Key(SDL_KEYUP, SDLK_DOWN, KMOD_LALT)},
          {"down 28", "up 28"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(TranslateAll(c.events), c.expected) << c.story;
+    for (const Case& c : cases) {
+        EXPECT_EQ(TranslateAll(c.events), c.expected) << c.story;
+    }
 }
 
 TEST(EventTranslation, FocusIsActivationAWindowToShowIsARepaintAndTheEndIsQuit) {

@@ -51,7 +51,9 @@ TEST(FrameClock, TimeElapsedAndARateRefreshedAboutOnceASecond) {
 
     // 16 frames a second (a step exact in binary) up to 1 s: no rate yet.
     constexpr double step = 0.0625;
-    for (int frame = 1; frame <= 12; ++frame) clock.Advance(0.25 + frame * step);
+    for (int frame = 1; frame <= 12; ++frame) {
+        clock.Advance(0.25 + frame * step);
+    }
     EXPECT_DOUBLE_EQ(clock.TimeSeconds(), 1.0);
     EXPECT_EQ(clock.FramesPerSecond(), 0.0f) << "no rate before a second has passed";
     // The frame that passes the second shows the 14 frames counted since the start.

@@ -47,9 +47,13 @@ std::string Describe(const Message& message) {
 std::vector<std::string> TranslateAll(const std::vector<SDL_Event>& events) {
     PadTracking tracking;
     std::deque<Message> messages;
-    for (const SDL_Event& event : events) TranslatePadEvent(event, tracking, messages);
+    for (const SDL_Event& event : events) {
+        TranslatePadEvent(event, tracking, messages);
+    }
     std::vector<std::string> out;
-    for (const Message& message : messages) out.push_back(Describe(message));
+    for (const Message& message : messages) {
+        out.push_back(Describe(message));
+    }
     return out;
 }
 
@@ -84,7 +88,9 @@ TEST(GamepadInput, TheStickPressesBeyondItsThresholdAndReleasesNearTheCentre) {
     };
     for (const auto& c : cases) {
         std::vector<SDL_Event> events;
-        for (const Sint16 x : c.leftX) events.push_back(Axis(1, SDL_CONTROLLER_AXIS_LEFTX, x));
+        for (const Sint16 x : c.leftX) {
+            events.push_back(Axis(1, SDL_CONTROLLER_AXIS_LEFTX, x));
+        }
         EXPECT_EQ(TranslateAll(events), c.expected) << c.story;
     }
     EXPECT_EQ(TranslateAll({Axis(1, SDL_CONTROLLER_AXIS_LEFTY, -20000),
@@ -131,7 +137,9 @@ TEST(GamepadInput, AVirtualPadIsOpenedWhenPluggedInAndItsPressesArrive) {
         SDL_JoystickUpdate();
         SDL_Event event;
         while (SDL_PollEvent(&event) == 1) {
-            if (IsPadEvent(event)) TranslatePadEvent(event, tracking, messages);
+            if (IsPadEvent(event)) {
+                TranslatePadEvent(event, tracking, messages);
+            }
         }
     };
     takeEvents();
@@ -150,7 +158,9 @@ TEST(GamepadInput, AVirtualPadIsOpenedWhenPluggedInAndItsPressesArrive) {
     takeEvents();
 
     std::vector<std::string> seen;
-    for (const Message& message : messages) seen.push_back(Describe(message));
+    for (const Message& message : messages) {
+        seen.push_back(Describe(message));
+    }
     EXPECT_EQ(seen, (std::vector<std::string>{"down CE", "down C3", "up C3", "down CF", "up CE",
                                               "up CF"}));
     EXPECT_TRUE(tracking.pads.empty());

@@ -12,8 +12,9 @@ namespace {
 std::string Content(std::FILE* file) {
     std::rewind(file);
     std::string text;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
         text.push_back(static_cast<char>(c));
+    }
     return text;
 }
 

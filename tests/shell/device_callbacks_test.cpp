@@ -46,7 +46,9 @@ TEST_P(DeviceCreation, ShowsBlackThenMakesTheLoadingScreenTheFontsAndTheRectangl
     EXPECT_NE(std::get_if<PresentCommand>(&log[1]), nullptr);
 
     EXPECT_EQ(PictureRedOf(InterfaceTextures[LoadingScreenSlot]), LoadingScreenRed);
-    for (Texture** slot : TextureSlotsInLoadOrder()) EXPECT_EQ(*slot, nullptr);
+    for (Texture** slot : TextureSlotsInLoadOrder()) {
+        EXPECT_EQ(*slot, nullptr);
+    }
 
     ASSERT_NE(ArialFont, nullptr);
     ASSERT_NE(CourierFont, nullptr);
@@ -97,9 +99,13 @@ TEST_F(GameRunTest, DestructionReleasesEverythingInItsOrder) {
         RecordingDevice::IdOf(SettingsBackdropTexture)};
     for (Texture* const* group : {InterfaceTextures, BonusTextures, LetterTextures}) {
         const size_t count = group == InterfaceTextures ? 14 : group == BonusTextures ? 3 : 8;
-        for (size_t i = 0; i < count; ++i) expected.push_back(RecordingDevice::IdOf(group[i]));
+        for (size_t i = 0; i < count; ++i) {
+            expected.push_back(RecordingDevice::IdOf(group[i]));
+        }
     }
-    for (Texture* texture : BackgroundTextures) expected.push_back(RecordingDevice::IdOf(texture));
+    for (Texture* texture : BackgroundTextures) {
+        expected.push_back(RecordingDevice::IdOf(texture));
+    }
     for (VertexBuffer* buffer : {ScreenQuadBuffer, PreviewCubeBuffer, FieldCubeBuffer}) {
         expected.push_back(RecordingDevice::IdOf(buffer));
     }

@@ -80,7 +80,9 @@ TEST_F(GameRunTest, StartUpLeavesTheLoadingScreenUpTheMusicPlayingAndAGameUndern
 TEST_F(GameRunTest, WhileLoadingTheLoopNeverRendersAndFramesFollowOnceLoaded) {
     StartWith({"Textures/LETTERS_tex/nitt.dds"});
     ::testing::internal::CaptureStderr();
-    for (int pass = 0; pass < 3; ++pass) EXPECT_TRUE(RunMainLoopIteration());
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_TRUE(RunMainLoopIteration());
+    }
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(sim::Framework().framesRendered, 1);
     EXPECT_NE(GameState.GameFlags & Loading, 0u);

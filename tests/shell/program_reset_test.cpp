@@ -147,8 +147,12 @@ TEST_F(ProgramReset, EveryFloorComesBackToItsStart) {
     // The store and the loader name their problems again, as on a first pass.
     EXPECT_EQ(SaidByAnUpdateAndALoad(), firstSaid);
 
-    for (Texture*& texture : textures) ReleaseObject(texture);
-    for (Font*& font : fonts) ReleaseObject(font);
+    for (Texture*& texture : textures) {
+        ReleaseObject(texture);
+    }
+    for (Font*& font : fonts) {
+        ReleaseObject(font);
+    }
     ReleaseObject(buffer);
     ReleaseObject(loader);
     ReleaseObject(player);

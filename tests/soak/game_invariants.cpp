@@ -25,7 +25,9 @@ bool Has(uint32_t flags, uint32_t bit) {
 
 bool IsPieceColour(uint32_t colour) {
     for (uint32_t pieceColour : PieceColours) {
-        if (colour == pieceColour) return true;
+        if (colour == pieceColour) {
+            return true;
+        }
     }
     return false;
 }
@@ -43,12 +45,16 @@ using Faults = std::vector<std::string>;
 
 // The checks run on every iteration, so a message is made only when its fact fails.
 void Expect(Faults& faults, bool holds, const char* what) {
-    if (!holds) faults.push_back(what);
+    if (!holds) {
+        faults.push_back(what);
+    }
 }
 
 template <typename Describe>
 void Expect(Faults& faults, bool holds, Describe describe) {
-    if (!holds) faults.push_back(describe());
+    if (!holds) {
+        faults.push_back(describe());
+    }
 }
 
 std::string Text(int64_t value) {
@@ -77,7 +83,9 @@ void CheckPiece(const Piece& piece, Where where, Faults& faults) {
                 faults.push_back(where() + " has shape value " + Text(cell));
                 return;
             }
-            if (cell == 0) continue;
+            if (cell == 0) {
+                continue;
+            }
             ++cubes;
             const int32_t row = piece.Row + i, column = piece.Column + j;
             Expect(
@@ -161,7 +169,9 @@ void CheckScreens(Faults& faults) {
            "a sub-screen is open outside the menu");
     Expect(faults, !Has(flags, EscPrompt) || Has(flags, Paused), "the leave prompt without pause");
     int32_t itemsSet = 0;
-    for (int32_t item = 0; item < 4; ++item) itemsSet += MenuItemFlags[item] != 0;
+    for (int32_t item = 0; item < 4; ++item) {
+        itemsSet += MenuItemFlags[item] != 0;
+    }
     Expect(
         faults,
         itemsSet == 1 && SelectedMenuItem >= 0 && SelectedMenuItem < 4 &&
@@ -194,7 +204,9 @@ void GameInvariants::FollowTimers() {
     for (int32_t id = 0; id < TimerCount; ++id) {
         const TimerSlot* slot = GameTimers().Slot(id);
         TimerHistory& history = timers_[id];
-        if (slot->generation == history.generation) continue;
+        if (slot->generation == history.generation) {
+            continue;
+        }
         history.generation = slot->generation;
         (slot->armed ? history.lastArmed : history.lastStopped) = iteration_;
         // Only a new game arms the sway.

@@ -8,10 +8,16 @@ namespace {
 bool Fits(const Piece& piece, int32_t row, int32_t column) {
     for (int32_t i = 0; i < 3; ++i) {
         for (int32_t j = 0; j < 3; ++j) {
-            if (piece.Shape[i][j] == 0) continue;
+            if (piece.Shape[i][j] == 0) {
+                continue;
+            }
             const int32_t r = row + i, c = column + j;
-            if (r >= FieldRows || c < 0 || c >= FieldColumns) return false;
-            if (GameState.Playfield.Occupied[r][c] != 0) return false;
+            if (r >= FieldRows || c < 0 || c >= FieldColumns) {
+                return false;
+            }
+            if (GameState.Playfield.Occupied[r][c] != 0) {
+                return false;
+            }
         }
     }
     return true;
@@ -32,12 +38,16 @@ int32_t PlacementScore(const Piece& piece, int32_t row, int32_t column) {
     int32_t rows = 0, holes = 0, sameColour = 0;
     for (int32_t r = row; r < row + 3 && r < FieldRows; ++r) {
         bool full = true;
-        for (int32_t c = 0; c < FieldColumns && full; ++c) full = Filled(piece, row, column, r, c);
+        for (int32_t c = 0; c < FieldColumns && full; ++c) {
+            full = Filled(piece, row, column, r, c);
+        }
         rows += full;
     }
     for (int32_t i = 0; i < 3; ++i) {
         for (int32_t j = 0; j < 3; ++j) {
-            if (piece.Shape[i][j] == 0) continue;
+            if (piece.Shape[i][j] == 0) {
+                continue;
+            }
             const int32_t r = row + i, c = column + j;
             // The empty cells straight under the cube, when no cube of the piece is there.
             if (!PieceCovers(piece, row, column, r + 1, c)) {
@@ -48,7 +58,9 @@ int32_t PlacementScore(const Piece& piece, int32_t row, int32_t column) {
             }
             const int32_t neighbours[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
             for (const auto& [nr, nc] : neighbours) {
-                if (nr < 0 || nr >= FieldRows || nc < 0 || nc >= FieldColumns) continue;
+                if (nr < 0 || nr >= FieldRows || nc < 0 || nc >= FieldColumns) {
+                    continue;
+                }
                 if (field.Occupied[nr][nc] != 0 && field.CellColour[nr][nc] == piece.Colour) {
                     ++sameColour;
                 }
@@ -63,9 +75,13 @@ int32_t PlacementScore(const Piece& piece, int32_t row, int32_t column) {
 int32_t BestDropColumn(const Piece& piece) {
     int32_t best = piece.Column, bestScore = std::numeric_limits<int32_t>::min();
     for (int32_t column = -2; column < FieldColumns; ++column) {
-        if (!Fits(piece, piece.Row, column)) continue;
+        if (!Fits(piece, piece.Row, column)) {
+            continue;
+        }
         int32_t row = piece.Row;
-        while (Fits(piece, row + 1, column)) ++row;
+        while (Fits(piece, row + 1, column)) {
+            ++row;
+        }
         const int32_t score = PlacementScore(piece, row, column);
         if (score > bestScore) {
             bestScore = score;

@@ -77,10 +77,14 @@ uint32_t RandomPlayer::KeyFor(uint32_t gameFlags) {
         keys = PausedKeys;
     }
     uint32_t total = 0;
-    for (const WeightedKey& k : keys) total += k.weight;
+    for (const WeightedKey& k : keys) {
+        total += k.weight;
+    }
     uint32_t pick = Below(total);
     for (const WeightedKey& k : keys) {
-        if (pick < k.weight) return k.key;
+        if (pick < k.weight) {
+            return k.key;
+        }
         pick -= k.weight;
     }
     return keys.back().key;
@@ -91,9 +95,15 @@ uint32_t RandomPlayer::KeyFor(uint32_t gameFlags) {
 // wait with Down held piles the pieces up where they come in.
 uint32_t RandomPlayer::WaitLength() {
     const uint32_t kind = Below(10);
-    if (careful_) return 1 + Below(kind < 9 ? 120 : 400);
-    if (kind < 6) return 1 + Below(120);
-    if (kind < 9) return 120 + Below(600);
+    if (careful_) {
+        return 1 + Below(kind < 9 ? 120 : 400);
+    }
+    if (kind < 6) {
+        return 1 + Below(120);
+    }
+    if (kind < 9) {
+        return 120 + Below(600);
+    }
     return 700 + Below(3300);
 }
 
@@ -103,7 +113,9 @@ bool RandomPlayer::Held(uint32_t key) const {
 
 PlayStep RandomPlayer::Press(uint32_t key) {
     // A key already held goes down again, as the keyboard repeats it.
-    if (!Held(key)) held_.push_back(key);
+    if (!Held(key)) {
+        held_.push_back(key);
+    }
     return {PlayStep::KeyDown, key};
 }
 
@@ -147,16 +159,26 @@ bool RandomPlayer::SteerPiece(PlayStep& step) {
 
 PlayStep RandomPlayer::NextStep() {
     PlayStep steered{PlayStep::Wait};
-    if (Below(10) < (careful_ ? 9u : 3u) && SteerPiece(steered)) return steered;
+    if (Below(10) < (careful_ ? 9u : 3u) && SteerPiece(steered)) {
+        return steered;
+    }
     const uint32_t roll = Below(100);
-    if (roll < 35) return {PlayStep::Wait, WaitLength()};
-    if (roll < 60) return Press(KeyFor(GameState.GameFlags));
+    if (roll < 35) {
+        return {PlayStep::Wait, WaitLength()};
+    }
+    if (roll < 60) {
+        return Press(KeyFor(GameState.GameFlags));
+    }
     if (roll < 80) {
         // Now and then a key goes up that was never down.
-        if (held_.empty() || Below(10) == 0) return Release(KeyFor(GameState.GameFlags));
+        if (held_.empty() || Below(10) == 0) {
+            return Release(KeyFor(GameState.GameFlags));
+        }
         return Release(held_[Below(static_cast<uint32_t>(held_.size()))]);
     }
-    if (roll < 98) return {PlayStep::Frames, 1 + Below(3)};
+    if (roll < 98) {
+        return {PlayStep::Frames, 1 + Below(3)};
+    }
     active_ = !active_;
     return {active_ ? PlayStep::Activate : PlayStep::Deactivate};
 }

@@ -58,7 +58,9 @@ int32_t RecordFor(uint32_t seed) {
 // the session's script.
 fs::path KeepSession(uint32_t seed, const SessionResult& result) {
     char name[] = "/tmp/morvek-soak-XXXXXX";
-    if (mkdtemp(name) == nullptr) return {};
+    if (mkdtemp(name) == nullptr) {
+        return {};
+    }
     WriteGameFiles(name, {}, std::to_string(RecordFor(seed)));
     const fs::path script = fs::path(name) / "session.script";
     std::ofstream(script) << result.script;
@@ -67,7 +69,9 @@ fs::path KeepSession(uint32_t seed, const SessionResult& result) {
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
     return quoted + "'";
 }
 
@@ -100,7 +104,9 @@ bool ReplaysTheSame(const std::string& tool, uint32_t seed, const SessionResult&
 void ReportFailure(uint32_t seed, const SessionResult& result) {
     std::fprintf(stderr, "soak: seed %u failed after iteration %lld:\n", seed,
                  static_cast<long long>(result.iterations));
-    for (const std::string& fault : result.faults) std::fprintf(stderr, "  %s\n", fault.c_str());
+    for (const std::string& fault : result.faults) {
+        std::fprintf(stderr, "  %s\n", fault.c_str());
+    }
     const fs::path script = KeepSession(seed, result);
     std::fprintf(stderr,
                  "Play it again with: morvek-soak --seed %u --games 1\n"
@@ -124,7 +130,9 @@ int main(int argc, char** argv) {
     if (!options.replayTool.empty()) {
         const SessionResult result =
             PlaySoakSession(options.firstSeed, RecordFor(options.firstSeed), limits);
-        if (!ReplaysTheSame(options.replayTool, options.firstSeed, result)) return 1;
+        if (!ReplaysTheSame(options.replayTool, options.firstSeed, result)) {
+            return 1;
+        }
     }
 
     int64_t sessions = 0, iterations = 0, games = 0, gameOvers = 0, menuTrips = 0, quits = 0;

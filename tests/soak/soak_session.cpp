@@ -35,7 +35,9 @@ RunningSession* Running = nullptr;
 // One main-loop iteration, as the replay tool runs it, then the checks.
 void Iterate() {
     RunningSession& run = *Running;
-    if (run.loopEnded || run.failed) return;
+    if (run.loopEnded || run.failed) {
+        return;
+    }
     const uint32_t flagsBefore = GameState.GameFlags;
     run.invariants.BeforeIteration();
     ++run.result.iterations;
@@ -43,10 +45,16 @@ void Iterate() {
     const uint32_t flags = GameState.GameFlags;
     if ((flags & GameOver) != 0) {
         run.bestAtGameOver = std::max(run.bestAtGameOver, GameState.Score);
-        if ((flagsBefore & GameOver) == 0) ++run.result.gameOvers;
+        if ((flagsBefore & GameOver) == 0) {
+            ++run.result.gameOvers;
+        }
     }
-    if ((flagsBefore & MenuShown) == 0 && (flags & MenuShown) != 0) ++run.result.menuTrips;
-    if ((flags & QuitRequested) != 0) run.result.quitByMenu = true;
+    if ((flagsBefore & MenuShown) == 0 && (flags & MenuShown) != 0) {
+        ++run.result.menuTrips;
+    }
+    if ((flags & QuitRequested) != 0) {
+        run.result.quitByMenu = true;
+    }
     run.result.faults = run.invariants.AfterIteration();
     run.failed = !run.result.faults.empty();
 }
@@ -61,7 +69,9 @@ void IterateWith(MessageKind kind, uint32_t key = 0, bool active = false) {
 }
 
 void Play(const PlayStep& step) {
-    if (Running->loopEnded) return;
+    if (Running->loopEnded) {
+        return;
+    }
     switch (step.kind) {
         case PlayStep::KeyDown:
             IterateWith(MessageKind::KeyDown, step.value);
@@ -73,7 +83,9 @@ void Play(const PlayStep& step) {
             sim::AdvanceClock(step.value, Iterate);
             break;
         case PlayStep::Frames:
-            for (uint32_t i = 0; i < step.value; ++i) Iterate();
+            for (uint32_t i = 0; i < step.value; ++i) {
+                Iterate();
+            }
             break;
         case PlayStep::Deactivate:
         case PlayStep::Activate: {

@@ -48,7 +48,9 @@ class ChildProcess {
     }
 
     void Kill() {
-        if (pid_ <= 0) return;
+        if (pid_ <= 0) {
+            return;
+        }
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         pid_ = 0;
@@ -66,7 +68,9 @@ class ChildProcess {
 // seconds.
 pid_t StartCopyAtGameOver(int32_t score, const int start[2]) {
     const pid_t child = fork();
-    if (child != 0) return child;
+    if (child != 0) {
+        return child;
+    }
     close(start[1]);
     // What the copies say while they wait for each other is not under test here.
     dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
@@ -77,7 +81,9 @@ pid_t StartCopyAtGameOver(int32_t score, const int start[2]) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < end) {
         UpdateBestScore(score);
-        if (StoredNumber() >= score) _exit(0);
+        if (StoredNumber() >= score) {
+            _exit(0);
+        }
     }
     _exit(1);
 }
@@ -85,9 +91,13 @@ pid_t StartCopyAtGameOver(int32_t score, const int start[2]) {
 // A copy of the game that sets records from `first` up, one write after another, until killed.
 pid_t StartCopySettingRecords(int32_t first) {
     const pid_t child = fork();
-    if (child != 0) return child;
+    if (child != 0) {
+        return child;
+    }
     ResetBestScoreToStart();
-    for (int32_t score = first;; ++score) UpdateBestScore(score);
+    for (int32_t score = first;; ++score) {
+        UpdateBestScore(score);
+    }
 }
 
 class BestScoreCopiesTest : public BestScoreFileTest {};
@@ -176,7 +186,9 @@ TEST_F(BestScoreCopiesTest, StaleTemporaryFilesAreNeverReadAndGoWithTheNextRecor
         } else {
             Write(path, "999999");
         }
-        if (p.stale) fs::last_write_time(path, stale);
+        if (p.stale) {
+            fs::last_write_time(path, stale);
+        }
     }
     EXPECT_EQ(Read(), "");
     EXPECT_EQ(ShownScore, 100);

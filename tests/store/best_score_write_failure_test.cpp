@@ -29,22 +29,30 @@ struct Player {
 
 // Root writes anywhere, so when the tests run as root the player is `nobody`.
 Player ThePlayer() {
-    if (geteuid() != 0) return {geteuid(), getegid()};
+    if (geteuid() != 0) {
+        return {geteuid(), getegid()};
+    }
     const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr) return {65534, 65534};
+    if (nobody == nullptr) {
+        return {65534, 65534};
+    }
     return {nobody->pw_uid, nobody->pw_gid};
 }
 
 // Makes this process the player; false when it cannot.
 bool BecomePlayer() {
-    if (geteuid() != 0) return true;
+    if (geteuid() != 0) {
+        return true;
+    }
     return setgroups(0, nullptr) == 0 && setgid(ThePlayer().group) == 0 &&
            setuid(ThePlayer().user) == 0;
 }
 
 bool CanBecomePlayer() {
     const pid_t child = fork();
-    if (child == 0) _exit(BecomePlayer() ? 0 : 1);
+    if (child == 0) {
+        _exit(BecomePlayer() ? 0 : 1);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -70,7 +78,9 @@ class BestScoreWriteFailure : public ::testing::TestWithParam<WriteFailureCase> 
         if (GetParam().needsRoot && geteuid() != 0) {
             GTEST_SKIP() << "only root can give the player a record of another user";
         }
-        if (!CanBecomePlayer()) GTEST_SKIP() << "root cannot become nobody here";
+        if (!CanBecomePlayer()) {
+            GTEST_SKIP() << "root cannot become nobody here";
+        }
         // The player's own folder, reachable through ours.
         fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::group_read |
                                             fs::perms::group_exec | fs::perms::others_read |
@@ -87,22 +97,32 @@ class BestScoreWriteFailure : public ::testing::TestWithParam<WriteFailureCase> 
     // player and has run `inPlayer` (when given), and gives back what it said on stderr.
     static std::string UpdateAsPlayer(int times, void (*inPlayer)() = nullptr) {
         int said[2];
-        if (pipe(said) != 0) return "no pipe for stderr";
+        if (pipe(said) != 0) {
+            return "no pipe for stderr";
+        }
         const pid_t child = fork();
         if (child == 0) {
             close(said[0]);
             dup2(said[1], STDERR_FILENO);
-            if (!BecomePlayer()) _exit(1);
-            if (inPlayer != nullptr) inPlayer();
+            if (!BecomePlayer()) {
+                _exit(1);
+            }
+            if (inPlayer != nullptr) {
+                inPlayer();
+            }
             ResetBestScoreToStart();
-            for (int i = 0; i < times; ++i) UpdateBestScore(1500);
+            for (int i = 0; i < times; ++i) {
+                UpdateBestScore(1500);
+            }
             _exit(0);
         }
         close(said[1]);
         std::string text;
         char buffer[256];
         ssize_t n = 0;
-        while ((n = read(said[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
+        while ((n = read(said[0], buffer, sizeof buffer)) > 0) {
+            text.append(buffer, n);
+        }
         close(said[0]);
         int status = 0;
         waitpid(child, &status, 0);

@@ -26,7 +26,9 @@ inline void Write(const std::filesystem::path& path, const std::string& text) {
 inline std::vector<std::string> OtherFilesInData() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("Data")) {
-        if (entry.path() != BestScoreFile) names.push_back(entry.path().filename().string());
+        if (entry.path() != BestScoreFile) {
+            names.push_back(entry.path().filename().string());
+        }
     }
     return names;
 }
@@ -46,7 +48,9 @@ class BestScoreFileTest : public ::testing::Test {
     // What UpdateBestScore said on stderr, run `times` times at game over with `score`.
     static std::string Update(int32_t score, int times = 1) {
         ::testing::internal::CaptureStderr();
-        for (int i = 0; i < times; ++i) UpdateBestScore(score);
+        for (int i = 0; i < times; ++i) {
+            UpdateBestScore(score);
+        }
         return ::testing::internal::GetCapturedStderr();
     }
 

@@ -14,7 +14,9 @@ constexpr uint32_t BonusWhite = 0xFFFFFFFF;
 
 char ColourLetter(uint32_t colour) {
     for (int32_t index = 0; index < PieceColourCount; ++index) {
-        if (PieceColours[index] == colour) return ColourLetters[index];
+        if (PieceColours[index] == colour) {
+            return ColourLetters[index];
+        }
     }
     return colour == BonusWhite ? 'W' : '?';
 }
@@ -26,7 +28,9 @@ bool IsLetterDigit(char digit) {
 }  // namespace
 
 uint32_t ColourOf(char colour) {
-    if (colour == 'W') return BonusWhite;
+    if (colour == 'W') {
+        return BonusWhite;
+    }
     const size_t index = ColourLetters.find(colour);
     if (index == std::string_view::npos) {
         ADD_FAILURE() << "unknown colour letter '" << colour << "'";
@@ -39,7 +43,9 @@ void PlaceCells(int32_t top, int32_t left, const std::vector<std::string>& lines
     PlayfieldPlanes& field = GameState.Playfield;
     for (int32_t i = 0; i < static_cast<int32_t>(lines.size()); ++i) {
         const std::string& line = lines[i];
-        if (line.size() % 2 != 0) ADD_FAILURE() << "odd-length cell line \"" << line << "\"";
+        if (line.size() % 2 != 0) {
+            ADD_FAILURE() << "odd-length cell line \"" << line << "\"";
+        }
         for (int32_t j = 0; j < static_cast<int32_t>(line.size() / 2); ++j) {
             const int32_t row = top + i, column = left + j;
             if (row < 0 || row >= FieldRows || column < 0 || column >= FieldColumns) {
@@ -90,7 +96,9 @@ std::vector<std::string> FloorText(int32_t left, int32_t rows, int32_t columns) 
 
 std::string RepeatCell(const std::string& cell, int32_t count) {
     std::string line;
-    for (int32_t i = 0; i < count; ++i) line += cell;
+    for (int32_t i = 0; i < count; ++i) {
+        line += cell;
+    }
     return line;
 }
 
@@ -117,9 +125,13 @@ Piece PieceFromText(int32_t row, int32_t column, const std::vector<std::string>&
     piece.Column = column;
     piece.Colour = ColourOf(colour);
     piece.PieceKind = kind;
-    if (frame.size() != 3) ADD_FAILURE() << "a piece frame has three lines";
+    if (frame.size() != 3) {
+        ADD_FAILURE() << "a piece frame has three lines";
+    }
     for (int32_t i = 0; i < 3 && i < static_cast<int32_t>(frame.size()); ++i) {
-        if (frame[i].size() != 3) ADD_FAILURE() << "bad frame line \"" << frame[i] << "\"";
+        if (frame[i].size() != 3) {
+            ADD_FAILURE() << "bad frame line \"" << frame[i] << "\"";
+        }
         for (int32_t j = 0; j < 3 && j < static_cast<int32_t>(frame[i].size()); ++j) {
             const char cell = frame[i][j];
             if (IsLetterDigit(cell)) {
@@ -158,7 +170,9 @@ std::string DescribePiece(const Piece& piece) {
                        ") colour " + ColourLetter(piece.Colour) + " frame ";
     for (std::string line : FrameText(piece)) {
         if (piece.PieceKind != Ordinary) {
-            for (char& cell : line) cell = cell == '.' ? '.' : '#';
+            for (char& cell : line) {
+                cell = cell == '.' ? '.' : '#';
+            }
         }
         text += line + '/';
     }

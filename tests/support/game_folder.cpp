@@ -51,7 +51,9 @@ std::vector<std::string> TexturesInLoadOrder() {
 std::vector<Texture**> TextureSlotsInLoadOrder() {
     std::vector<Texture**> slots;
     for (const TextureFileGroup& group : TextureFileGroups) {
-        for (int32_t slot = 0; slot < group.count; ++slot) slots.push_back(&group.slots[slot]);
+        for (int32_t slot = 0; slot < group.count; ++slot) {
+            slots.push_back(&group.slots[slot]);
+        }
     }
     slots.push_back(&LetterInkTexture);
     slots.push_back(&OverlayTexture);
@@ -105,12 +107,16 @@ void WriteGameFiles(const fs::path& folder, const std::vector<std::string>& omit
         }
     }
     fs::create_directories(folder / "Data");
-    if (!Omitted(omitted, BestScoreFile)) WriteFile(folder / BestScoreFile, bestScore);
+    if (!Omitted(omitted, BestScoreFile)) {
+        WriteFile(folder / BestScoreFile, bestScore);
+    }
 }
 
 TemporaryWorkingFolder::TemporaryWorkingFolder() {
     char name[] = "/tmp/morvek-test-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    if (mkdtemp(name) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
     path_ = name;
     previous_ = fs::current_path();
     fs::current_path(path_);

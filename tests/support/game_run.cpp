@@ -23,7 +23,9 @@ void GameRunTest::StartWith(const std::vector<std::string>& omitted, int32_t wid
 
 // The teardown releases every resource, so the next test starts with empty slots.
 void GameRunTest::TearDown() {
-    if (started_) FinishGame();
+    if (started_) {
+        FinishGame();
+    }
 }
 
 RecordingDevice* GameRunTest::TheDevice() {

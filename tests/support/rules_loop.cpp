@@ -24,7 +24,9 @@ void EnterPlay() {
 void RunRulesIteration() {
     GameClockTick();
     Message message;
-    if (TakeMessage(message)) DispatchMessage(message);
+    if (TakeMessage(message)) {
+        DispatchMessage(message);
+    }
 }
 
 void Wait(uint32_t ms) {

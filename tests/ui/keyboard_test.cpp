@@ -219,7 +219,9 @@ TEST_F(KeyboardTest, HoldingPPausesOnceAndOtherKeysStillActOnTheirRepeats) {
     message.key = KeyP;
     OnWindowMessage(message);
     message.repeat = true;
-    for (int32_t repeat = 0; repeat < 5; ++repeat) OnWindowMessage(message);
+    for (int32_t repeat = 0; repeat < 5; ++repeat) {
+        OnWindowMessage(message);
+    }
     EXPECT_EQ(GameState.GameFlags, Started | Paused);
 
     message.repeat = false;

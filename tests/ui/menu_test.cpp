@@ -27,7 +27,9 @@ class MenuTest : public ::testing::Test {
 
     static void ExpectSelected(int32_t item) {
         EXPECT_EQ(SelectedMenuItem, item);
-        for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(MenuItemFlags[i], i == item ? 1 : 0) << i;
+        for (int32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(MenuItemFlags[i], i == item ? 1 : 0) << i;
+        }
     }
 };
 

@@ -39,7 +39,9 @@ void DrawStars(cairo_t* cr, Random& random, int count, double horizon) {
         double radius = 0.6 + 1.2 * brightness;
         // Fainter toward the horizon, where the air is thicker.
         double fade = 1.0 - 0.7 * y / horizon;
-        if (brightness > 0.55) SoftGlow(cr, x, y, radius * 6, Hex(0xBFD4FF, 0.25 * fade));
+        if (brightness > 0.55) {
+            SoftGlow(cr, x, y, radius * 6, Hex(0xBFD4FF, 0.25 * fade));
+        }
         cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
         Colour star = Mix(Hex(0x9FB2E0), Hex(0xFFFFFF), brightness);
         star.alpha = (0.35 + 0.65 * brightness) * fade;

@@ -9,9 +9,10 @@ Canvas::Canvas(int width, int height)
       height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       context_(cairo_create(surface_)) {
-    if (cairo_status(context_) != CAIRO_STATUS_SUCCESS)
+    if (cairo_status(context_) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot create a drawing surface of " + std::to_string(width) +
                                  " x " + std::to_string(height));
+    }
 }
 
 Canvas::~Canvas() {
@@ -31,7 +32,9 @@ RgbaImage Canvas::Pixels() const {
             uint32_t alpha = argb >> 24;
             uint8_t* p = image.At(x, y);
             p[3] = uint8_t(alpha);
-            if (alpha == 0) continue;
+            if (alpha == 0) {
+                continue;
+            }
             for (int channel = 0; channel < 3; ++channel) {
                 uint32_t value = (argb >> (16 - 8 * channel)) & 0xFF;
                 p[channel] = uint8_t((value * 255 + alpha / 2) / alpha);
@@ -42,6 +45,7 @@ RgbaImage Canvas::Pixels() const {
 }
 
 void Canvas::WritePng(const std::string& path) const {
-    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(path + ": cannot write the picture");
+    }
 }

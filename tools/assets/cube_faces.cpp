@@ -53,8 +53,9 @@ void DrawBevel(cairo_t* cr, const Colour& tint, double light, double dark) {
     for (int strip = 0; strip < 4; ++strip) {
         const double* p = strips[strip];
         cairo_move_to(cr, p[0], p[1]);
-        for (int corner = 1; corner < 4; ++corner)
+        for (int corner = 1; corner < 4; ++corner) {
             cairo_line_to(cr, p[2 * corner], p[2 * corner + 1]);
+        }
         cairo_close_path(cr);
         SetColour(cr, Shade(tint, levels[strip]));
         cairo_fill(cr);

@@ -68,8 +68,9 @@ std::string SoundEffectPath(int32_t effect) {
 }
 
 void WriteDataFolder(const std::string& gameFolder) {
-    for (const TextureFile& file : TextureFiles())
+    for (const TextureFile& file : TextureFiles()) {
         WriteFileReplacing(gameFolder + "/" + file.path, EncodeDds(file.draw(), file.format));
+    }
     WriteFileReplacing(gameFolder + "/" + MusicTrackFile, MenuThemeMidiFile());
     for (int32_t effect = 0; effect < SoundEffectCount; ++effect) {
         WriteFileReplacing(gameFolder + "/" + SoundEffectPath(effect),
@@ -87,8 +88,9 @@ void WritePreviews(const std::string& folder) {
         std::vector<uint8_t> bytes = EncodeDds(file.draw(), file.format);
         DdsImage decoded;
         std::string error;
-        if (!DecodeDds(bytes.data(), bytes.size(), decoded, error))
+        if (!DecodeDds(bytes.data(), bytes.size(), decoded, error)) {
             throw std::runtime_error(file.path + ": " + error);
+        }
         const DdsLevel& level = decoded.levels[0];
         Canvas canvas(level.width, level.height);
         cairo_surface_t* surface = canvas.Surface();
@@ -98,7 +100,9 @@ void WritePreviews(const std::string& folder) {
             for (int x = 0; x < level.width; ++x) {
                 const uint8_t* p = &level.rgba[(size_t(y) * size_t(level.width) + size_t(x)) * 4];
                 uint32_t alpha = p[3], argb = alpha << 24;
-                for (int c = 0; c < 3; ++c) argb |= (p[c] * alpha + 127) / 255 << (16 - 8 * c);
+                for (int c = 0; c < 3; ++c) {
+                    argb |= (p[c] * alpha + 127) / 255 << (16 - 8 * c);
+                }
                 std::memcpy(data + size_t(y) * size_t(stride) + size_t(x) * 4, &argb, 4);
             }
         }

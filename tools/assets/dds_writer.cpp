@@ -16,7 +16,9 @@ constexpr uint32_t DdsCapsComplex = 0x8, DdsCapsTexture = 0x1000, DdsCapsMipMap 
 constexpr uint32_t HeaderSize = 124, PixelFormatSize = 32;
 
 void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(uint8_t(value >> shift));
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(uint8_t(value >> shift));
+    }
 }
 
 uint32_t Dxt1LevelSize(int width, int height) {
@@ -34,12 +36,16 @@ void PutHeader(std::vector<uint8_t>& out, const RgbaImage& image, DdsFormat form
     PutU32(out, compressed ? Dxt1LevelSize(image.width, image.height) : uint32_t(image.width) * 4);
     PutU32(out, 0);  // depth
     PutU32(out, uint32_t(levels));
-    for (int i = 0; i < 11; ++i) PutU32(out, 0);  // reserved
+    for (int i = 0; i < 11; ++i) {
+        PutU32(out, 0);  // reserved
+    }
     PutU32(out, PixelFormatSize);
     if (compressed) {
         PutU32(out, DdpfFourCc);
         out.insert(out.end(), {'D', 'X', 'T', '1'});
-        for (int i = 0; i < 5; ++i) PutU32(out, 0);  // bit count and masks
+        for (int i = 0; i < 5; ++i) {
+            PutU32(out, 0);  // bit count and masks
+        }
     } else {
         PutU32(out, DdpfRgb | DdpfAlphaPixels);
         PutU32(out, 0);  // no FourCC
@@ -50,7 +56,9 @@ void PutHeader(std::vector<uint8_t>& out, const RgbaImage& image, DdsFormat form
         PutU32(out, 0xFF000000);
     }
     PutU32(out, DdsCapsTexture | DdsCapsComplex | DdsCapsMipMap);
-    for (int i = 0; i < 4; ++i) PutU32(out, 0);  // caps2 to caps4, reserved
+    for (int i = 0; i < 4; ++i) {
+        PutU32(out, 0);  // caps2 to caps4, reserved
+    }
 }
 
 void PutArgb32Level(std::vector<uint8_t>& out, const RgbaImage& level) {
@@ -88,7 +96,9 @@ std::vector<uint8_t> EncodeDds(const RgbaImage& image, DdsFormat format) {
     PutHeader(out, image, format, levels);
     RgbaImage level = image;
     for (int i = 0; i < levels; ++i) {
-        if (i > 0) level = HalveImage(level);
+        if (i > 0) {
+            level = HalveImage(level);
+        }
         if (format == DdsFormat::Argb32) {
             BleedColourIntoTransparency(level);
             PutArgb32Level(out, level);

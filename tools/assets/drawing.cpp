@@ -51,8 +51,12 @@ void AddTextPath(cairo_t* cr, const std::string& text, Typeface typeface, double
                  double y, Align align) {
     cairo_text_extents_t extents = Measure(cr, text, typeface, size);
     double start = x;
-    if (align == Align::Centre) start = x - extents.x_bearing - extents.width / 2;
-    if (align == Align::Right) start = x - extents.x_advance;
+    if (align == Align::Centre) {
+        start = x - extents.x_bearing - extents.width / 2;
+    }
+    if (align == Align::Right) {
+        start = x - extents.x_advance;
+    }
     cairo_move_to(cr, start, y);
     cairo_text_path(cr, text.c_str());
 }
@@ -89,11 +93,16 @@ void BoxPass(uint8_t* data, int count, int length, size_t lineStride, size_t pix
         uint8_t* start = data + size_t(l) * lineStride;
         for (int i = -radius; i < length + radius; ++i) {
             const uint8_t* p = start + size_t(std::clamp(i, 0, length - 1)) * pixelStride;
-            for (int c = 0; c < 4; ++c) line[size_t(i + radius) * 4 + size_t(c)] = p[c];
+            for (int c = 0; c < 4; ++c) {
+                line[size_t(i + radius) * 4 + size_t(c)] = p[c];
+            }
         }
         uint32_t sum[4] = {};
-        for (size_t i = 0; i < window; ++i)
-            for (size_t c = 0; c < 4; ++c) sum[c] += line[i * 4 + c];
+        for (size_t i = 0; i < window; ++i) {
+            for (size_t c = 0; c < 4; ++c) {
+                sum[c] += line[i * 4 + c];
+            }
+        }
         for (int i = 0; i < length; ++i) {
             uint8_t* q = start + size_t(i) * pixelStride;
             const uint32_t* leaving = &line[size_t(i) * 4];
@@ -101,7 +110,9 @@ void BoxPass(uint8_t* data, int count, int length, size_t lineStride, size_t pix
             for (size_t c = 0; c < 4; ++c) {
                 q[c] = uint8_t((sum[c] + window / 2) / window);
                 // The sum moves on by one pixel; past the end it is no longer read.
-                if (i + 1 < length) sum[c] += entering[c] - leaving[c];
+                if (i + 1 < length) {
+                    sum[c] += entering[c] - leaving[c];
+                }
             }
         }
     }
@@ -142,7 +153,9 @@ void AddGrain(Canvas& canvas, double amount, uint64_t seed) {
             uint8_t* p = data + size_t(y) * stride + size_t(x) * 4;
             int noise = int(std::lround(random.Between(-amount, amount)));
             // Colour channels only, kept within the (premultiplied) alpha.
-            for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::clamp(p[c] + noise, 0, int(p[3])));
+            for (int c = 0; c < 3; ++c) {
+                p[c] = uint8_t(std::clamp(p[c] + noise, 0, int(p[3])));
+            }
         }
     }
     cairo_surface_mark_dirty(surface);

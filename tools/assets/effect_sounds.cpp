@@ -29,7 +29,7 @@ struct EffectRecipe {
     std::vector<Voice> voices;
 };
 
-constexpr float Attack = 0.004f;   // seconds
+constexpr float Attack = 0.004f;  // seconds
 constexpr float SaturationDrive = 2.0f;
 constexpr float Release = 0.006f;  // the last moments of a voice fade to silence: no click
 

@@ -16,7 +16,9 @@ constexpr const char* Families[] = {"Liberation Sans", "DejaVu Sans"};
 // The font file of the first family installed in the given weight, as a pattern that holds
 // nothing but the file, so that no local fontconfig rule (hinting, emboldening) changes the art.
 FcPattern* FindFontFile(int weight) {
-    if (!FcInit()) throw std::runtime_error("fontconfig cannot be initialised");
+    if (!FcInit()) {
+        throw std::runtime_error("fontconfig cannot be initialised");
+    }
     for (const char* family : Families) {
         FcPattern* wanted = FcPatternCreate();
         FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
@@ -27,7 +29,9 @@ FcPattern* FindFontFile(int weight) {
         FcResult result;
         FcPattern* match = FcFontMatch(nullptr, wanted, &result);
         FcPatternDestroy(wanted);
-        if (!match) continue;
+        if (!match) {
+            continue;
+        }
         FcChar8 *matchedFamily = nullptr, *file = nullptr;
         int matchedWeight = 0, index = 0;
         bool found = FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
@@ -45,7 +49,9 @@ FcPattern* FindFontFile(int weight) {
             FcPatternAddBool(fileOnly, FC_ANTIALIAS, FcTrue);
         }
         FcPatternDestroy(match);
-        if (fileOnly) return fileOnly;
+        if (fileOnly) {
+            return fileOnly;
+        }
     }
     throw std::runtime_error(std::string("no font found: install Liberation Sans ") +
                              (weight == FC_WEIGHT_BOLD ? "Bold" : "Regular") +
@@ -80,7 +86,9 @@ void UseTypeface(cairo_t* cr, Typeface typeface) {
 
 void ReleaseTypefaces() {
     for (cairo_font_face_t*& face : Faces) {
-        if (face) cairo_font_face_destroy(face);
+        if (face) {
+            cairo_font_face_destroy(face);
+        }
         face = nullptr;
     }
     // Cairo's font caches hold fontconfig patterns, so they go first.

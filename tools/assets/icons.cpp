@@ -23,9 +23,11 @@ void DrawIcon(cairo_t* cr, double size) {
 
 void WriteIcons(const std::string& folder) {
     for (int size : {48, 128, 256}) {
-        std::string side = std::to_string(size);
+        const std::string side = std::to_string(size);
+        std::string sizeFolder = side;  // as "48x48"
+        sizeFolder.append("x").append(side);
         const std::filesystem::path path =
-            std::filesystem::path(folder) / "hicolor" / (side + "x" + side) / "apps" / "morvek.png";
+            std::filesystem::path(folder) / "hicolor" / sizeFolder / "apps" / "morvek.png";
         std::filesystem::create_directories(path.parent_path());
         Canvas canvas(size, size);
         DrawIcon(canvas.Context(), size);
@@ -41,5 +43,7 @@ void WriteIcons(const std::string& folder) {
     cairo_surface_finish(surface);
     cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path.string() + ": cannot write");
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(path.string() + ": cannot write");
+    }
 }

@@ -49,24 +49,34 @@ void BleedColourIntoTransparency(RgbaImage& image) {
     // Each pass grows the coloured area by one pixel; a few passes cover every filter footprint.
     constexpr int Passes = 8;
     std::vector<uint8_t> filled(size_t(image.width) * size_t(image.height));
-    for (size_t i = 0; i < filled.size(); ++i) filled[i] = image.pixels[i * 4 + 3] > 0;
+    for (size_t i = 0; i < filled.size(); ++i) {
+        filled[i] = image.pixels[i * 4 + 3] > 0;
+    }
     for (int pass = 0; pass < Passes; ++pass) {
         std::vector<uint8_t> next = filled;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
                 size_t index = size_t(y) * size_t(image.width) + size_t(x);
-                if (filled[index]) continue;
+                if (filled[index]) {
+                    continue;
+                }
                 int red = 0, green = 0, blue = 0, count = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
-                        if (!filled[size_t(ny) * size_t(image.width) + size_t(nx)]) continue;
+                        if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) {
+                            continue;
+                        }
+                        if (!filled[size_t(ny) * size_t(image.width) + size_t(nx)]) {
+                            continue;
+                        }
                         const uint8_t* p = image.At(nx, ny);
                         red += p[0], green += p[1], blue += p[2], ++count;
                     }
                 }
-                if (count == 0) continue;
+                if (count == 0) {
+                    continue;
+                }
                 uint8_t* q = image.At(x, y);
                 q[0] = uint8_t(red / count), q[1] = uint8_t(green / count);
                 q[2] = uint8_t(blue / count);
@@ -79,6 +89,8 @@ void BleedColourIntoTransparency(RgbaImage& image) {
 
 int MipLevelCount(int width, int height) {
     int levels = 1;
-    for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+    for (int size = std::max(width, height); size > 1; size /= 2) {
+        ++levels;
+    }
     return levels;
 }

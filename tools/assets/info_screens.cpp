@@ -83,23 +83,27 @@ RgbaImage ScoringPageTexture() {
     DrawHelpPageHints(cr);
     constexpr double TextLeft = PanelLeft + 330, Body = 38;
     // Letters: the eight tiles with their values.
-    for (int letter = 0; letter < 8; ++letter)
+    for (int letter = 0; letter < 8; ++letter) {
         DrawCube(cr, W / 2 - 4 * 86 + letter * 86, PanelTop + 50, 66, letter % 5,
                  CubeLetters[letter], letter + 1);
+    }
     FillText(cr, "Each cube is worth the number in its corner.", Typeface::Regular, Body, W / 2,
              PanelTop + 170, Align::Centre, Scheme::Text);
     // Squares and rows, each with a small picture.
     double y = PanelTop + 230;
     CubeCell square[9];
-    for (int cell = 0; cell < 9; ++cell) square[cell] = {cell % 3, cell / 3, 3, 0};
+    for (int cell = 0; cell < 9; ++cell) {
+        square[cell] = {cell % 3, cell / 3, 3, 0};
+    }
     DrawCubeGroup(cr, square, 9, PanelLeft + 90, y + 150, 50);
     FillText(cr, "Square of one colour, 3 × 3 or larger:", Typeface::Bold, Body, TextLeft, y + 50,
              Align::Left, Scheme::Gold);
     FillText(cr, "each cube scores 4 × the side × its number.", Typeface::Regular, Body, TextLeft,
              y + 100, Align::Left, Scheme::Text);
     y += 190;
-    for (int column = 0; column < 5; ++column)
+    for (int column = 0; column < 5; ++column) {
         DrawCube(cr, PanelLeft + 50 + column * 46, y + 20, 46, column, 0, 0);
+    }
     FillText(cr, "Full row:", Typeface::Bold, Body, TextLeft, y + 30, Align::Left, Scheme::Gold);
     FillText(cr, "its numbers added up, × the rows cleared together.", Typeface::Regular, Body,
              TextLeft, y + 80, Align::Left, Scheme::Text);

@@ -96,23 +96,30 @@ bool InBridge(int bar) {
 }
 
 const Chord& FindChord(const std::string& name) {
-    for (const Chord& chord : Chords)
-        if (name == chord.name) return chord;
+    for (const Chord& chord : Chords) {
+        if (name == chord.name) {
+            return chord;
+        }
+    }
     throw std::logic_error("unknown chord " + name);
 }
 
 // "C#5" -> 73.
 int KeyOf(const std::string& note) {
     constexpr int Semitones[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (note.empty() || note[0] < 'A' || note[0] > 'G') throw std::logic_error("bad note " + note);
+    if (note.empty() || note[0] < 'A' || note[0] > 'G') {
+        throw std::logic_error("bad note " + note);
+    }
     int key = Semitones[note[0] - 'A'];
     size_t digits = 1;
-    if (digits < note.size() && note[digits] == '#')
+    if (digits < note.size() && note[digits] == '#') {
         ++key, ++digits;
-    else if (digits < note.size() && note[digits] == 'b')
+    } else if (digits < note.size() && note[digits] == 'b') {
         --key, ++digits;
-    if (digits >= note.size() || !std::isdigit(static_cast<unsigned char>(note[digits])))
+    }
+    if (digits >= note.size() || !std::isdigit(static_cast<unsigned char>(note[digits]))) {
         throw std::logic_error("bad note " + note);
+    }
     return key + 12 * (std::stoi(note.substr(digits)) + 1);
 }
 
@@ -124,12 +131,15 @@ struct TimedChord {
 std::vector<TimedChord> ChordsOfBar(int bar) {
     std::istringstream names(ChordChart[bar]);
     std::vector<std::string> parts;
-    for (std::string name; names >> name;) parts.push_back(name);
+    for (std::string name; names >> name;) {
+        parts.push_back(name);
+    }
     std::vector<TimedChord> chords;
     uint32_t length = Bar / uint32_t(parts.size());
-    for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t i = 0; i < parts.size(); ++i) {
         chords.push_back(
             {&FindChord(parts[i]), uint32_t(bar) * Bar + uint32_t(i) * length, length});
+    }
     return chords;
 }
 
@@ -140,7 +150,9 @@ int Humanise(Random& random, int velocity) {
 
 void SetUpChannel(MidiTrack& track, int channel, int program, int volume, int pan, int reverb,
                   int chorus) {
-    if (program >= 0) track.ProgramChange(0, channel, program);
+    if (program >= 0) {
+        track.ProgramChange(0, channel, program);
+    }
     track.ControlChange(0, channel, 7, volume);
     track.ControlChange(0, channel, 10, pan);
     track.ControlChange(0, channel, 91, reverb);
@@ -153,8 +165,12 @@ MidiTrack LeadTrack(Random& random) {
     SetUpChannel(track, LeadChannel, Vibraphone, 100, 64, 64, 10);
     for (int bar = 0; bar < Bars; ++bar) {
         uint32_t start = uint32_t(bar) * Bar;
-        if (bar == BridgeFirstBar) track.ProgramChange(start, LeadChannel, Flute);
-        if (bar == BridgeEndBar) track.ProgramChange(start, LeadChannel, Vibraphone);
+        if (bar == BridgeFirstBar) {
+            track.ProgramChange(start, LeadChannel, Flute);
+        }
+        if (bar == BridgeEndBar) {
+            track.ProgramChange(start, LeadChannel, Vibraphone);
+        }
         std::istringstream tokens(Melody[bar]);
         uint32_t tick = start;
         for (std::string token; tokens >> token;) {
@@ -170,7 +186,9 @@ MidiTrack LeadTrack(Random& random) {
             }
             tick += length;
         }
-        if (tick != start + Bar) throw std::logic_error("melody bar " + std::to_string(bar + 1));
+        if (tick != start + Bar) {
+            throw std::logic_error("melody bar " + std::to_string(bar + 1));
+        }
     }
     return track;
 }
@@ -199,10 +217,13 @@ MidiTrack PadTrack() {
     MidiTrack track;
     track.Name(0, "Pad");
     SetUpChannel(track, PadChannel, WarmPad, 62, 88, 84, 48);
-    for (int bar = 0; bar < Bars; ++bar)
-        for (const TimedChord& timed : ChordsOfBar(bar))
-            for (int key : timed.chord->voicing)
+    for (int bar = 0; bar < Bars; ++bar) {
+        for (const TimedChord& timed : ChordsOfBar(bar)) {
+            for (int key : timed.chord->voicing) {
                 track.Note(timed.start, timed.length, PadChannel, key, 52);
+            }
+        }
+    }
     return track;
 }
 
@@ -245,7 +266,9 @@ MidiTrack DrumTrack(Random& random) {
         bool openHat = bar % 4 == 3 && !turnaround;
         for (int step = 0; step < 8; ++step) {
             uint32_t tick = start + uint32_t(step) * Eighth;
-            if (turnaround && step >= 6) continue;
+            if (turnaround && step >= 6) {
+                continue;
+            }
             int hat = (openHat && step == 7) ? OpenHat : ClosedHat;
             track.Note(tick, Eighth / 2, DrumChannel, hat, Humanise(random, HatAccents[step]));
         }
@@ -261,12 +284,14 @@ MidiTrack DrumTrack(Random& random) {
         }
         if (InBridge(bar)) {
             // Maracas in sixteenths lift the bridge a little.
-            for (int sixteenth = 0; sixteenth < 16; ++sixteenth)
+            for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
                 track.Note(start + uint32_t(sixteenth) * Eighth / 2, Eighth / 4, DrumChannel,
                            Maracas, Humanise(random, sixteenth % 4 == 2 ? 38 : 26));
+            }
         }
-        if (bar == BridgeFirstBar || bar == BridgeEndBar)
+        if (bar == BridgeFirstBar || bar == BridgeEndBar) {
             track.Note(start, 4 * Eighth, DrumChannel, Crash, Humanise(random, 48));
+        }
     }
     return track;
 }

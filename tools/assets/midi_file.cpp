@@ -13,21 +13,28 @@ void PutVariableLength(std::vector<uint8_t>& out, uint32_t value) {
         groups[count++] = uint8_t(value & 0x7F);
         value >>= 7;
     } while (value);
-    while (count-- > 0) out.push_back(uint8_t(groups[count] | (count ? 0x80 : 0)));
+    while (count-- > 0) {
+        out.push_back(uint8_t(groups[count] | (count ? 0x80 : 0)));
+    }
 }
 
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
         out.push_back(uint8_t(value >> shift));
+    }
 }
 
 uint8_t Data(int value) {
-    if (value < 0 || value > 127) throw std::logic_error("MIDI data byte out of range");
+    if (value < 0 || value > 127) {
+        throw std::logic_error("MIDI data byte out of range");
+    }
     return uint8_t(value);
 }
 
 uint8_t Status(int kind, int channel) {
-    if (channel < 0 || channel > 15) throw std::logic_error("MIDI channel out of range");
+    if (channel < 0 || channel > 15) {
+        throw std::logic_error("MIDI channel out of range");
+    }
     return uint8_t(kind | channel);
 }
 
@@ -79,11 +86,14 @@ void MidiTrack::Name(uint32_t tick, const std::string& name) {
 std::vector<uint8_t> MidiTrack::Encode(uint32_t endTick) const {
     std::vector<MidiEvent> ordered = events_;
     std::stable_sort(ordered.begin(), ordered.end(), [](const MidiEvent& a, const MidiEvent& b) {
-        if (a.tick != b.tick) return a.tick < b.tick;
+        if (a.tick != b.tick) {
+            return a.tick < b.tick;
+        }
         return IsNoteOff(a) && !IsNoteOff(b);
     });
-    if (!ordered.empty() && ordered.back().tick > endTick)
+    if (!ordered.empty() && ordered.back().tick > endTick) {
         throw std::logic_error("MIDI event after the end of its track");
+    }
     std::vector<uint8_t> body;
     uint32_t now = 0;
     for (const MidiEvent& event : ordered) {

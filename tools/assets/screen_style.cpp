@@ -116,10 +116,11 @@ void DrawCube(cairo_t* cr, double x, double y, double size, int colourIndex, cha
     DrawPlainFace(cr, side);
     cairo_restore(cr);
     EnterFace(cr, x, y, size, 0, 0, size);
-    if (letter)
+    if (letter) {
         DrawLetterFace(cr, letter, value, colour);
-    else
+    } else {
         DrawPlainFace(cr, colour);
+    }
     cairo_restore(cr);
 }
 
@@ -132,12 +133,16 @@ void DrawCubeGroup(cairo_t* cr, const CubeCell* cubes, int count, double left, d
         leftmost = std::min(leftmost, cubes[i].column);
         rightmost = std::max(rightmost, cubes[i].column);
     }
-    for (int row = lowest; row <= highest; ++row)
-        for (int column = leftmost; column <= rightmost; ++column)
-            for (int i = 0; i < count; ++i)
-                if (cubes[i].row == row && cubes[i].column == column)
+    for (int row = lowest; row <= highest; ++row) {
+        for (int column = leftmost; column <= rightmost; ++column) {
+            for (int i = 0; i < count; ++i) {
+                if (cubes[i].row == row && cubes[i].column == column) {
                     DrawCube(cr, left + column * size, bottom - (row + 1) * size, size,
                              cubes[i].colour, cubes[i].letter, 0);
+                }
+            }
+        }
+    }
 }
 
 void DrawCornerPiles(cairo_t* cr) {
@@ -169,7 +174,9 @@ bool IsArrow(const std::string& key) {
 }  // namespace
 
 double KeyCapWidth(cairo_t* cr, const std::string& key, double height) {
-    if (IsArrow(key) || key.size() == 1) return height;
+    if (IsArrow(key) || key.size() == 1) {
+        return height;
+    }
     return TextAdvance(cr, key, Typeface::Bold, height * 0.46) + height * 0.6;
 }
 
@@ -216,15 +223,21 @@ void DrawKeyHints(cairo_t* cr, const std::vector<KeyHint>& hints, double x, doub
     double gap = height * 0.2, textSize = height * 0.52, spacing = height * 1.2;
     auto hintWidth = [&](const KeyHint& hint) {
         double width = 0;
-        for (const std::string& key : hint.keys) width += KeyCapWidth(cr, key, height) + gap;
+        for (const std::string& key : hint.keys) {
+            width += KeyCapWidth(cr, key, height) + gap;
+        }
         return width + height * 0.15 + TextAdvance(cr, hint.action, Typeface::Regular, textSize);
     };
     double total = spacing * double(hints.size() - 1);
-    for (const KeyHint& hint : hints) total += hintWidth(hint);
+    for (const KeyHint& hint : hints) {
+        total += hintWidth(hint);
+    }
     double pen = x - total / 2;
     for (const KeyHint& hint : hints) {
         double start = pen;
-        for (const std::string& key : hint.keys) pen += DrawKeyCap(cr, key, pen, y, height) + gap;
+        for (const std::string& key : hint.keys) {
+            pen += DrawKeyCap(cr, key, pen, y, height) + gap;
+        }
         FillText(cr, hint.action, Typeface::Regular, textSize, pen + height * 0.15,
                  y + height * 0.66, Align::Left, Scheme::Text);
         pen = start + hintWidth(hint) + spacing;

@@ -35,9 +35,13 @@ bool ReadScript(const char* path, std::string& text, std::string& reason) {
     }
     char buffer[4096];
     size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, n);
+    }
     const bool failed = std::ferror(file) != 0;
-    if (failed) reason = std::strerror(errno);
+    if (failed) {
+        reason = std::strerror(errno);
+    }
     std::fclose(file);
     return !failed;
 }
@@ -57,7 +61,9 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (scriptPath == nullptr) return Usage();
+    if (scriptPath == nullptr) {
+        return Usage();
+    }
 
     std::string text, reason;
     if (!ReadScript(scriptPath, text, reason)) {

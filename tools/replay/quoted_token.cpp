@@ -28,16 +28,24 @@ bool ContinuationByte(uint8_t byte) {
 size_t Utf8Sequence(const std::string& text, size_t at, uint32_t& codePoint) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[at + i]); };
     for (const LeadByte& lead : LeadBytes) {
-        if (byte(0) < lead.first || byte(0) > lead.last) continue;
+        if (byte(0) < lead.first || byte(0) > lead.last) {
+            continue;
+        }
         if (lead.length == 1) {
             codePoint = byte(0);
             return 1;
         }
-        if (text.size() - at < lead.length) return 0;
-        if (byte(1) < lead.secondMin || byte(1) > lead.secondMax) return 0;
+        if (text.size() - at < lead.length) {
+            return 0;
+        }
+        if (byte(1) < lead.secondMin || byte(1) > lead.secondMax) {
+            return 0;
+        }
         codePoint = byte(0) & (0xFFu >> (lead.length + 1));
         for (size_t i = 1; i < lead.length; ++i) {
-            if (!ContinuationByte(byte(i))) return 0;
+            if (!ContinuationByte(byte(i))) {
+                return 0;
+            }
             codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
         }
         return lead.length;
@@ -66,16 +74,22 @@ std::string QuotedToken(const std::string& token) {
         uint32_t codePoint = 0;
         size_t length = Utf8Sequence(token, at, codePoint);
         const bool escaped = length == 0 || ControlCharacter(codePoint);
-        if (length == 0) length = 1;  // a stray byte is a character of its own
+        if (length == 0) {
+            length = 1;  // a stray byte is a character of its own
+        }
         if (escaped) {
             AppendEscapedBytes(quoted, token, at, length);
         } else {
-            if (codePoint == '\\' || codePoint == '"') quoted += '\\';
+            if (codePoint == '\\' || codePoint == '"') {
+                quoted += '\\';
+            }
             quoted.append(token, at, length);
         }
         at += length;
     }
     quoted += '"';
-    if (at < token.size()) quoted += "...";
+    if (at < token.size()) {
+        quoted += "...";
+    }
     return quoted;
 }

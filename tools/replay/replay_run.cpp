@@ -26,13 +26,19 @@ bool ShotsWritten = true;
 
 // Once the loop has ended, nothing runs any more.
 void Iterate() {
-    if (LoopEnded) return;
+    if (LoopEnded) {
+        return;
+    }
     ++Iterations;
-    if (!RunMainLoopIteration()) LoopEnded = true;
+    if (!RunMainLoopIteration()) {
+        LoopEnded = true;
+    }
 }
 
 void IterateWith(const Message& message) {
-    if (LoopEnded) return;
+    if (LoopEnded) {
+        return;
+    }
     sim::PostMessage(message);
     Iterate();
 }
@@ -47,7 +53,9 @@ void IterateWithKind(MessageKind kind, uint32_t key = 0) {
 
 // The framework learns of the change as the message is sent, before the game takes it.
 void IterateWithActivation(bool active) {
-    if (LoopEnded) return;
+    if (LoopEnded) {
+        return;
+    }
     sim::SetActive(active);
     Message message;
     message.kind = MessageKind::Activation;
@@ -91,7 +99,9 @@ void TakeShot(const ReplayCommand& command) {
 }
 
 void DeliverTimer(const ReplayCommand& command) {
-    if (LoopEnded) return;
+    if (LoopEnded) {
+        return;
+    }
     const int32_t id = static_cast<int32_t>(command.value);
     if (!sim::PostTimerMessage(id)) {
         std::fprintf(stderr, "line %d: timer %d is not armed; the line does nothing\n",
@@ -131,7 +141,9 @@ void RunCommand(const ReplayCommand& command, FILE* dumps) {
             sim::AdvanceClock(command.value, Iterate);
             break;
         case ReplayCommandKind::Frames:
-            for (uint32_t i = 0; i < command.value && !LoopEnded; ++i) Iterate();
+            for (uint32_t i = 0; i < command.value && !LoopEnded; ++i) {
+                Iterate();
+            }
             break;
         case ReplayCommandKind::Dump:
             Dump(dumps);
@@ -159,7 +171,9 @@ bool RunReplayScript(const ReplayScript& script, FILE* dumps, Device* drawWith,
     sim::SetDesktopSize(script.screenWidth, script.screenHeight);
     sim::SetClock(script.startClock);
     StartGame(script.seed);
-    for (const ReplayCommand& command : script.commands) RunCommand(command, dumps);
+    for (const ReplayCommand& command : script.commands) {
+        RunCommand(command, dumps);
+    }
     FinishGame();
     return ShotsWritten;
 }

@@ -74,9 +74,15 @@ bool Fail(ReaderState& state, const std::string& what) {
 }
 
 int32_t DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
     return 16;
 }
 
@@ -108,8 +114,12 @@ bool ReadHeaderCommand(ReaderState& state, const std::vector<std::string>& token
     }
     seen.push_back(name);
     ReplayScript& script = state.script;
-    if (name == "seed") return ReadNumber(state, name, tokens[1], script.seed);
-    if (name == "at") return ReadNumber(state, name, tokens[1], script.startClock);
+    if (name == "seed") {
+        return ReadNumber(state, name, tokens[1], script.seed);
+    }
+    if (name == "at") {
+        return ReadNumber(state, name, tokens[1], script.startClock);
+    }
     if (name == "files") {
         script.filesFolder = tokens[1];
         script.filesLine = state.line;
@@ -136,15 +146,25 @@ bool ReadCommand(ReaderState& state, const CommandSyntax& syntax,
                 return Fail(state, "\"key\": " + QuotedToken(tokens[1]) +
                                        " is neither \"down\" nor \"up\"");
             }
-            if (tokens[1] == "up") command.kind = ReplayCommandKind::KeyUp;
-            if (!ReadNumber(state, syntax.name, tokens[2], command.value)) return false;
+            if (tokens[1] == "up") {
+                command.kind = ReplayCommandKind::KeyUp;
+            }
+            if (!ReadNumber(state, syntax.name, tokens[2], command.value)) {
+                return false;
+            }
             break;
         case Arguments::TimerId:
-            if (!ReadNumber(state, syntax.name, tokens[1], command.value)) return false;
-            if (command.value >= TimerCount) return Fail(state, "\"timer\": the id must be 0..7");
+            if (!ReadNumber(state, syntax.name, tokens[1], command.value)) {
+                return false;
+            }
+            if (command.value >= TimerCount) {
+                return Fail(state, "\"timer\": the id must be 0..7");
+            }
             break;
         case Arguments::Number:
-            if (!ReadNumber(state, syntax.name, tokens[1], command.value)) return false;
+            if (!ReadNumber(state, syntax.name, tokens[1], command.value)) {
+                return false;
+            }
             break;
         case Arguments::Word:
             command.file = tokens[1];
@@ -173,7 +193,9 @@ bool ReadLine(ReaderState& state, const std::vector<std::string>& tokens) {
             }
             return ReadHeaderCommand(state, tokens);
         case Role::HeaderOrCommand:
-            if (state.inHeader) return ReadHeaderCommand(state, tokens);
+            if (state.inHeader) {
+                return ReadHeaderCommand(state, tokens);
+            }
             return ReadCommand(state, *syntax, tokens);
         case Role::NeedsGl:
             if (!state.shotsAllowed) {
@@ -190,7 +212,9 @@ bool ReadLine(ReaderState& state, const std::vector<std::string>& tokens) {
 std::vector<std::string> Tokens(const std::string& line) {
     std::vector<std::string> tokens;
     std::istringstream in(line);
-    for (std::string token; in >> token;) tokens.push_back(token);
+    for (std::string token; in >> token;) {
+        tokens.push_back(token);
+    }
     return tokens;
 }
 
@@ -204,8 +228,12 @@ bool ParseReplayScript(const std::string& text, bool shotsAllowed, ReplayScript&
     for (std::string content; std::getline(in, content);) {
         ++state.line;
         const std::vector<std::string> tokens = Tokens(content);
-        if (tokens.empty() || tokens[0][0] == '#') continue;
-        if (!ReadLine(state, tokens)) return false;
+        if (tokens.empty() || tokens[0][0] == '#') {
+            continue;
+        }
+        if (!ReadLine(state, tokens)) {
+            return false;
+        }
     }
     return true;
 }

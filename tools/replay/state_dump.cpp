@@ -48,7 +48,9 @@ class JsonLine {
   private:
     // A comma before every element but the first of an object or array, and none after a key.
     void Separate() {
-        if (!fresh_) text_ += ", ";
+        if (!fresh_) {
+            text_ += ", ";
+        }
         fresh_ = false;
     }
 
@@ -59,14 +61,18 @@ class JsonLine {
 template <typename T, size_t N>
 void Array(JsonLine& json, const T (&values)[N]) {
     json.Open('[');
-    for (const T& value : values) json.Value(value);
+    for (const T& value : values) {
+        json.Value(value);
+    }
     json.Close(']');
 }
 
 template <typename T, size_t Rows, size_t Columns>
 void Plane(JsonLine& json, const T (&rows)[Rows][Columns]) {
     json.Open('[');
-    for (const auto& row : rows) Array(json, row);
+    for (const auto& row : rows) {
+        Array(json, row);
+    }
     json.Close(']');
 }
 
@@ -129,7 +135,9 @@ std::string DumpState(int64_t iteration, bool ended, const ReplayMusicCounts& mu
     json.Key("piece");
     DumpPiece(json, s.CurrentPiece);
     json.Key("queue").Open('[');
-    for (const Piece& piece : s.PreviewQueue.Slots) DumpPiece(json, piece);
+    for (const Piece& piece : s.PreviewQueue.Slots) {
+        DumpPiece(json, piece);
+    }
     json.Close(']');
     json.Key("occupied");
     Plane(json, field.Occupied);

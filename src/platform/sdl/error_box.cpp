@@ -30,17 +30,23 @@ void EndGame(int) {
 
 // Runs in every child forked from the game, before fork returns there.
 void BindBoxToGame() {
-    if (BoxShowing == 0) return;
+    if (BoxShowing == 0) {
+        return;
+    }
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // The game may have ended between the fork and the line above, too soon to signal it.
-    if (getppid() != GameProcess) _exit(FailedExitStatus);
+    if (getppid() != GameProcess) {
+        _exit(FailedExitStatus);
+    }
 }
 
 // From now on `signal` ends the game, unless the game ignores it (started in the background,
 // say); what it did before is kept in `before`.
 void EndGameOn(int signal, struct sigaction& before) {
     sigaction(signal, nullptr, &before);
-    if (before.sa_handler == SIG_IGN) return;
+    if (before.sa_handler == SIG_IGN) {
+        return;
+    }
     struct sigaction ending {};
     ending.sa_handler = EndGame;
     sigemptyset(&ending.sa_mask);
@@ -54,7 +60,9 @@ void ShowErrorBox(const char* caption, const char* text, SDL_Window* window) {
     GameProcess = getpid();
     BoxShowing = bound ? 1 : 0;
     struct sigaction before[std::size(EndingSignals)] = {};
-    for (size_t i = 0; i < std::size(EndingSignals); ++i) EndGameOn(EndingSignals[i], before[i]);
+    for (size_t i = 0; i < std::size(EndingSignals); ++i) {
+        EndGameOn(EndingSignals[i], before[i]);
+    }
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window);
     for (size_t i = 0; i < std::size(EndingSignals); ++i) {
         sigaction(EndingSignals[i], &before[i], nullptr);

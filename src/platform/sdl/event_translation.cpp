@@ -19,7 +19,9 @@ TranslatedEvent KeyMessage(MessageKind kind, const SDL_KeyboardEvent& key) {
 }
 
 TranslatedEvent ActivationChange(bool active, InputTracking& tracking) {
-    if (tracking.active == active) return {};
+    if (tracking.active == active) {
+        return {};
+    }
     tracking.active = active;
     Message message;
     message.kind = MessageKind::Activation;
@@ -30,7 +32,9 @@ TranslatedEvent ActivationChange(bool active, InputTracking& tracking) {
 TranslatedEvent TranslateKeyDown(const SDL_KeyboardEvent& key, InputTracking& tracking) {
     if (VirtualKeyOf(key.keysym) == KeyEnter) {
         // The repeats of a held Alt+Enter are the framework's too, even once Alt is let go.
-        if (tracking.altEnterDown) return {};
+        if (tracking.altEnterDown) {
+            return {};
+        }
         // A fresh press only: Enter already held for the game stays the game's when Alt joins.
         if ((key.keysym.mod & KMOD_ALT) != 0 && key.repeat == 0) {
             tracking.altEnterDown = true;

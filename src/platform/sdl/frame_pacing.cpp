@@ -11,7 +11,9 @@ double FramePeriodMs(int32_t refreshRateHz) {
 
 void FramePacer::FrameStarted(double nowMs) {
     nextSlotMs_ += periodMs_;
-    if (nextSlotMs_ <= nowMs) nextSlotMs_ = nowMs + periodMs_;
+    if (nextSlotMs_ <= nowMs) {
+        nextSlotMs_ = nowMs + periodMs_;
+    }
 }
 
 uint32_t SleepBeforeSlotMs(double untilSlotMs, std::optional<uint32_t> untilTimerMs) {

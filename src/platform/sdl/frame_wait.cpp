@@ -21,7 +21,9 @@ bool WaitForEvent(uint32_t ms) {
 std::optional<uint32_t> UntilNextTimerMs(uint32_t horizonMs) {
     const uint64_t now = UnwrappedMilliseconds();
     const std::optional<DueTimer> next = GameTimers().FirstDue(now + horizonMs);
-    if (!next) return std::nullopt;
+    if (!next) {
+        return std::nullopt;
+    }
     // Within the horizon, so the wait fits its 32 bits.
     return next->due > now ? static_cast<uint32_t>(next->due - now) : 0u;
 }
@@ -31,10 +33,16 @@ std::optional<uint32_t> UntilNextTimerMs(uint32_t horizonMs) {
 bool WaitForFrameSlot(const FramePacer& pacer) {
     for (;;) {
         const double untilSlot = pacer.UntilNextSlotMs(FrameworkNowMs());
-        if (untilSlot <= 0.0) return true;
+        if (untilSlot <= 0.0) {
+            return true;
+        }
         const std::optional<uint32_t> untilTimer =
             UntilNextTimerMs(static_cast<uint32_t>(std::ceil(untilSlot)));
-        if (untilTimer == 0u) return false;
-        if (WaitForEvent(SleepBeforeSlotMs(untilSlot, untilTimer))) return false;
+        if (untilTimer == 0u) {
+            return false;
+        }
+        if (WaitForEvent(SleepBeforeSlotMs(untilSlot, untilTimer))) {
+            return false;
+        }
     }
 }

@@ -49,7 +49,9 @@ GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE) return shader;
+    if (compiled == GL_TRUE) {
+        return shader;
+    }
     error = "shader does not compile: " + ShaderLog(shader);
     glDeleteShader(shader);
     return 0;
@@ -59,7 +61,9 @@ GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
 
 GLuint BuildBatchProgram(std::string& error) {
     const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexSource, error);
-    if (vertex == 0) return 0;
+    if (vertex == 0) {
+        return 0;
+    }
     const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentSource, error);
     if (fragment == 0) {
         glDeleteShader(vertex);

@@ -10,7 +10,9 @@
 Device* CreateGlDevice(int32_t width, int32_t height) {
     std::string error;
     std::unique_ptr<GlDevice> device = GlDevice::Create(width, height, error);
-    if (!device) std::fprintf(stderr, "morvek: no GL device: %s\n", error.c_str());
+    if (!device) {
+        std::fprintf(stderr, "morvek: no GL device: %s\n", error.c_str());
+    }
     return device.release();
 }
 

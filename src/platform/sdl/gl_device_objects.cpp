@@ -7,11 +7,15 @@ GlVertexBuffer::GlVertexBuffer(GlDevice& owner, std::unique_ptr<uint8_t[]> bytes
     : owner_(&owner), bytes_(std::move(bytes)), size_(size) {}
 
 void GlVertexBuffer::Release() {
-    if (owner_ != nullptr) owner_->Forget(this);
+    if (owner_ != nullptr) {
+        owner_->Forget(this);
+    }
     delete this;
 }
 
 void GlTexture::Release() {
-    if (owner_ != nullptr) owner_->Forget(this);
+    if (owner_ != nullptr) {
+        owner_->Forget(this);
+    }
     delete this;
 }

@@ -37,7 +37,9 @@ bool BatchState::CanShareRunWith(const BatchState& other) const {
 std::unique_ptr<DrawBatch> DrawBatch::Create(std::string& error) {
     std::unique_ptr<DrawBatch> batch(new DrawBatch());
     batch->program_ = BuildBatchProgram(error);
-    if (batch->program_ == 0) return nullptr;
+    if (batch->program_ == 0) {
+        return nullptr;
+    }
     glGenVertexArrays(1, &batch->vertexArray_);
     glGenBuffers(1, &batch->buffer_);
     batch->bufferVertices_ = InitialBufferVertices;
@@ -69,7 +71,9 @@ DrawBatch::~DrawBatch() {
 }
 
 BatchVertex* DrawBatch::Append(const BatchState& state, size_t count) {
-    if (!pending_.empty() && !pendingState_.CanShareRunWith(state)) Flush();
+    if (!pending_.empty() && !pendingState_.CanShareRunWith(state)) {
+        Flush();
+    }
     if (pending_.empty()) {
         pendingState_ = state;
     } else if (pendingState_.pictures == 0) {
@@ -81,11 +85,15 @@ BatchVertex* DrawBatch::Append(const BatchState& state, size_t count) {
 }
 
 void DrawBatch::BeforePicturesChange(GLuint pictures) {
-    if (!pending_.empty() && pendingState_.pictures == pictures) Flush();
+    if (!pending_.empty() && pendingState_.pictures == pictures) {
+        Flush();
+    }
 }
 
 void DrawBatch::Flush() {
-    if (pending_.empty()) return;
+    if (pending_.empty()) {
+        return;
+    }
     Apply(pendingState_);
     const GLint first = Upload();
     glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(pending_.size()));
@@ -106,7 +114,9 @@ void DrawBatch::Apply(const BatchState& state) {
     if (!appliedKnown_ || state.depthTest != applied_.depthTest) {
         SetEnabled(GL_DEPTH_TEST, state.depthTest);
     }
-    if (!appliedKnown_ || state.blend != applied_.blend) SetEnabled(GL_BLEND, state.blend);
+    if (!appliedKnown_ || state.blend != applied_.blend) {
+        SetEnabled(GL_BLEND, state.blend);
+    }
     if (!appliedKnown_ || state.cullBackFaces != applied_.cullBackFaces) {
         SetEnabled(GL_CULL_FACE, state.cullBackFaces);
     }

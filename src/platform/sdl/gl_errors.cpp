@@ -31,8 +31,12 @@ std::string TakeGlErrors() {
     // A lost context reports errors for ever; the bound keeps this from spinning.
     for (int i = 0; i < 16; ++i) {
         const GLenum error = glGetError();
-        if (error == GL_NO_ERROR) break;
-        if (!names.empty()) names += ", ";
+        if (error == GL_NO_ERROR) {
+            break;
+        }
+        if (!names.empty()) {
+            names += ", ";
+        }
         names += ErrorName(error);
     }
     return names;

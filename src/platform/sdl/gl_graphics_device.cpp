@@ -57,7 +57,9 @@ bool IsOpaque(const DdsImage& image) {
             continue;
         }
         for (size_t at = 3; at < level.rgba.size(); at += 4) {
-            if (level.rgba[at] != 255) return false;
+            if (level.rgba[at] != 255) {
+                return false;
+            }
         }
     }
     return true;
@@ -106,9 +108,13 @@ std::unique_ptr<GlDevice> GlDevice::Create(int32_t width, int32_t height, std::s
     }
     std::unique_ptr<GlDevice> device(new GlDevice());
     device->target_ = RenderTarget::Create(width, height, error);
-    if (!device->target_) return nullptr;
+    if (!device->target_) {
+        return nullptr;
+    }
     device->batch_ = DrawBatch::Create(error);
-    if (!device->batch_) return nullptr;
+    if (!device->batch_) {
+        return nullptr;
+    }
     device->pictures_ = std::make_unique<TextureArrays>(*device->batch_);
     device->viewport_ = {0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
 
@@ -130,9 +136,15 @@ std::unique_ptr<GlDevice> GlDevice::Create(int32_t width, int32_t height, std::s
 }
 
 GlDevice::~GlDevice() {
-    for (GlVertexBuffer* buffer : buffers_) buffer->Orphan();
-    for (GlTexture* texture : textures_) texture->Orphan();
-    for (TtfFont* font : fonts_) font->Orphan();
+    for (GlVertexBuffer* buffer : buffers_) {
+        buffer->Orphan();
+    }
+    for (GlTexture* texture : textures_) {
+        texture->Orphan();
+    }
+    for (TtfFont* font : fonts_) {
+        font->Orphan();
+    }
 }
 
 void GlDevice::SetRenderState(RenderState state, uint32_t value) {
@@ -156,7 +168,9 @@ void GlDevice::SetRenderState(RenderState state, uint32_t value) {
 }
 
 bool GlDevice::BeginScene() {
-    if (inScene_) return false;
+    if (inScene_) {
+        return false;
+    }
     inScene_ = true;
     return true;
 }
@@ -168,7 +182,9 @@ void GlDevice::EndScene() {
 }
 
 void GlDevice::Clear(bool target, uint32_t argb, float depth) {
-    if (ViewportIsEmpty()) return;
+    if (ViewportIsEmpty()) {
+        return;
+    }
     const float clampedDepth = std::clamp(depth, 0.0f, 1.0f);
     if (omitting_ && cleared_.ClearChangesNothing(viewport_, target, argb, clampedDepth)) {
         return;
@@ -194,7 +210,9 @@ void GlDevice::Clear(bool target, uint32_t argb, float depth) {
         fragments_.ClearDrawn(viewport_);
     }
     glClear(mask);
-    if (wholeTarget) glEnable(GL_SCISSOR_TEST);
+    if (wholeTarget) {
+        glEnable(GL_SCISSOR_TEST);
+    }
     CheckGlErrors("clearing");
 }
 
@@ -239,9 +257,13 @@ void GlDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
 }
 
 VertexBuffer* GlDevice::CreateVertexBuffer(uint32_t bytes) {
-    if (bytes == 0) return nullptr;
+    if (bytes == 0) {
+        return nullptr;
+    }
     std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[bytes]);
-    if (!storage) return nullptr;
+    if (!storage) {
+        return nullptr;
+    }
     auto* buffer = new GlVertexBuffer(*this, std::move(storage), bytes);
     buffers_.insert(buffer);
     return buffer;
@@ -274,7 +296,9 @@ BatchState GlDevice::GameDrawState() const {
 }
 
 void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) {
-    if (stream_ == nullptr || primitiveCount == 0 || ViewportIsEmpty()) return;
+    if (stream_ == nullptr || primitiveCount == 0 || ViewportIsEmpty()) {
+        return;
+    }
     const uint32_t vertexBytes = VertexBytes(format_);
     const uint64_t corners = uint64_t{primitiveCount} + 2;
     const uint64_t first = streamOffset_ + uint64_t{startVertex} * streamStride_;
@@ -307,7 +331,9 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
     if (omitting_ && opaque && texture_->Slot().alone && ReplacesWhatIsUnder(state)) {
         state.blend = false;
     }
-    if (RepeatsLastOpaqueDraw(state, opaque)) return;
+    if (RepeatsLastOpaqueDraw(state, opaque)) {
+        return;
+    }
     cleared_.DrawnOn(viewport_);
     fragments_.DrawsIn(viewport_);
     BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
@@ -334,12 +360,16 @@ bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state, bool opaque) {
 }
 
 void GlDevice::SendBatchUnlessBatching() {
-    if (!batching_) batch_->Flush();
+    if (!batching_) {
+        batch_->Flush();
+    }
 }
 
 void GlDevice::DrawTextQuads(const PictureSlot& atlas, const std::vector<TextQuad>& quads,
                              uint32_t argb) {
-    if (quads.empty() || ViewportIsEmpty()) return;
+    if (quads.empty() || ViewportIsEmpty()) {
+        return;
+    }
     pictures_->MakeReady(atlas.array);
     lastOpaqueDraw_.clear();
     cleared_.DrawnOn(viewport_);
@@ -433,8 +463,12 @@ Texture* GlDevice::CreateTexture(const DdsImage& given) {
     const DdsImage& image = decoded ? *decoded : given;
     const std::vector<DdsLevel> madeHere = MissingMipLevels(image);
     std::vector<const DdsLevel*> chain;
-    for (const DdsLevel& level : image.levels) chain.push_back(&level);
-    for (const DdsLevel& level : madeHere) chain.push_back(&level);
+    for (const DdsLevel& level : image.levels) {
+        chain.push_back(&level);
+    }
+    for (const DdsLevel& level : madeHere) {
+        chain.push_back(&level);
+    }
     const std::optional<PictureSlot> slot =
         pictures_->Store(chain, Sampling::Smooth, image.keptBlocks);
     if (!slot) {
@@ -451,17 +485,23 @@ Texture* GlDevice::CreateTexture(const DdsImage& given) {
 
 Font* GlDevice::CreateFont(const FontDesc& desc) {
     TtfFont* font = TtfFont::Create(*this, desc);
-    if (font != nullptr) fonts_.insert(font);
+    if (font != nullptr) {
+        fonts_.insert(font);
+    }
     return font;
 }
 
 void GlDevice::Forget(GlVertexBuffer* buffer) {
-    if (stream_ == buffer) stream_ = nullptr;
+    if (stream_ == buffer) {
+        stream_ = nullptr;
+    }
     buffers_.erase(buffer);
 }
 
 void GlDevice::Forget(GlTexture* texture) {
-    if (texture_ == texture) texture_ = nullptr;
+    if (texture_ == texture) {
+        texture_ = nullptr;
+    }
     lastOpaqueDraw_.clear();
     pictures_->Free(texture->Slot());
     textures_.erase(texture);

@@ -75,6 +75,8 @@ void RenderTarget::ReadPixels(std::vector<uint8_t>& rgba) const {
     for (int32_t row = 0; row < height_; ++row) {
         std::memcpy(&rgba[row * rowBytes], &bottomUp[(height_ - 1 - row) * rowBytes], rowBytes);
     }
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        rgba[i] = 255;
+    }
     CheckGlErrors("reading the picture back");
 }

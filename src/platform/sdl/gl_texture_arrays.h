@@ -51,7 +51,9 @@ class TextureArrays {
     void Free(const PictureSlot& slot);
     // Call before drawing from `array`: makes it in GL with the pictures waiting for it.
     void MakeReady(GLuint array) {
-        if (waitingArrays_ > 0) MakeWaitingArray(array);
+        if (waitingArrays_ > 0) {
+            MakeWaitingArray(array);
+        }
     }
     // The longest side GL takes for a picture (its largest texture size).
     int32_t LargestSide() const { return maxSize_; }

@@ -84,7 +84,9 @@ uint32_t StripToTriangles(const BatchVertex* corners, uint32_t triangles, BatchV
     uint32_t written = 0;
     for (uint32_t t = 0; t < triangles; ++t) {
         const BatchVertex &a = corners[t], &b = corners[t + 1], &c = corners[t + 2];
-        if (SamePlace(a, b) || SamePlace(b, c) || SamePlace(a, c)) continue;
+        if (SamePlace(a, b) || SamePlace(b, c) || SamePlace(a, c)) {
+            continue;
+        }
         // Every other triangle of a strip is listed with its first two corners swapped, which
         // keeps all of them wound the same way.
         const bool odd = (t & 1) != 0;

@@ -31,8 +31,9 @@ uint32_t VirtualKeyOf(const SDL_Keysym& key) {
             break;
     }
     // Shift and Caps Lock never reach key.sym: it is the unshifted character.
-    if (key.sym >= SDLK_a && key.sym <= SDLK_z)
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
         return 'A' + static_cast<uint32_t>(key.sym - SDLK_a);
+    }
     if (TypesNonAsciiCharacter(key.sym) && key.scancode >= SDL_SCANCODE_A &&
         key.scancode <= SDL_SCANCODE_Z) {
         return 'A' + static_cast<uint32_t>(key.scancode - SDL_SCANCODE_A);

@@ -30,10 +30,16 @@ bool MakeContext(OffscreenGl& offscreen, std::string& error) {
     // The device draws into its own target; the window only has to carry the context.
     offscreen.window =
         SDL_CreateWindow("Morvek off-screen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (offscreen.window != nullptr) offscreen.context = SDL_GL_CreateContext(offscreen.window);
-    if (offscreen.context != nullptr) return true;
+    if (offscreen.window != nullptr) {
+        offscreen.context = SDL_GL_CreateContext(offscreen.window);
+    }
+    if (offscreen.context != nullptr) {
+        return true;
+    }
     error = SDL_GetError();
-    if (offscreen.window != nullptr) SDL_DestroyWindow(offscreen.window);
+    if (offscreen.window != nullptr) {
+        SDL_DestroyWindow(offscreen.window);
+    }
     offscreen.window = nullptr;
     return false;
 }
@@ -52,10 +58,14 @@ bool StartVideoWithContext(OffscreenGl& offscreen, std::string& error) {
             continue;
         }
         const bool made = MakeContext(offscreen, error);
-        if (!made) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!made) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
         // The driver is chosen by now; whoever starts SDL's video after us chooses afresh.
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (made) return true;
+        if (made) {
+            return true;
+        }
     }
     return false;
 }
@@ -88,17 +98,27 @@ Device& OffscreenDevice(OffscreenGl& offscreen) {
 }
 
 void DestroyOffscreenGl(OffscreenGl* offscreen) {
-    if (offscreen == nullptr) return;
+    if (offscreen == nullptr) {
+        return;
+    }
     DestroyGlDevice(offscreen->device);
-    if (offscreen->context != nullptr) SDL_GL_DeleteContext(offscreen->context);
-    if (offscreen->window != nullptr) SDL_DestroyWindow(offscreen->window);
-    if (offscreen->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (offscreen->context != nullptr) {
+        SDL_GL_DeleteContext(offscreen->context);
+    }
+    if (offscreen->window != nullptr) {
+        SDL_DestroyWindow(offscreen->window);
+    }
+    if (offscreen->ownsVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     delete offscreen;
 }
 
 bool ReadBackFrame(Device& device, std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) {
     auto* glDevice = dynamic_cast<GlDevice*>(&device);
-    if (glDevice == nullptr) return false;
+    if (glDevice == nullptr) {
+        return false;
+    }
     glDevice->ReadPicture(rgba, width, height);
     return true;
 }

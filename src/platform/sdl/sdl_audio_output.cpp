@@ -54,7 +54,9 @@ bool IsFile(const std::string& path) {
 bool AnyFileIn(std::string_view list) {
     while (!list.empty()) {
         size_t end = list.find(';');
-        if (IsFile(std::string(list.substr(0, end)))) return true;
+        if (IsFile(std::string(list.substr(0, end)))) {
+            return true;
+        }
         list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
     }
     return false;
@@ -65,7 +67,9 @@ bool AnyFileIn(std::string_view list) {
 bool NameSoundFont() {
     const char* named = SDL_getenv("SDL_SOUNDFONTS");
     if (named != nullptr && *named != '\0') {
-        if (AnyFileIn(named)) return true;
+        if (AnyFileIn(named)) {
+            return true;
+        }
         SayMusicOff(std::string("no soundfont of SDL_SOUNDFONTS is there (") + named + ")");
         return false;
     }
@@ -104,7 +108,9 @@ bool OpenAudio(std::string& why) {
         why = SDL_GetError();
         return false;
     }
-    if (OpenMixer()) return true;
+    if (OpenMixer()) {
+        return true;
+    }
     why = Mix_GetError();  // SDL's reasons name the driver
     const char* named = SDL_getenv("SDL_AUDIODRIVER");
     if (named == nullptr || *named == '\0') {
@@ -112,8 +118,12 @@ bool OpenAudio(std::string& why) {
         const std::string failed = current != nullptr ? current : "";
         for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
             const char* driver = SDL_GetAudioDriver(i);
-            if (driver == failed || IsStandIn(driver)) continue;
-            if (SDL_AudioInit(driver) == 0 && OpenMixer()) return true;
+            if (driver == failed || IsStandIn(driver)) {
+                continue;
+            }
+            if (SDL_AudioInit(driver) == 0 && OpenMixer()) {
+                return true;
+            }
         }
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

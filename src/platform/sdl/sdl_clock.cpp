@@ -11,7 +11,9 @@ constexpr int GameDisplay = 0;
 
 SDL_DisplayMode DesktopMode() {
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(GameDisplay, &mode) != 0) return SDL_DisplayMode{};
+    if (SDL_GetDesktopDisplayMode(GameDisplay, &mode) != 0) {
+        return SDL_DisplayMode{};
+    }
     return mode;
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 int32_t RefreshRate(SDL_Window* window) {
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0) {
+        return 0;
+    }
     return mode.refresh_rate;
 }
 
@@ -42,14 +44,18 @@ bool CreateFullScreenDevice(int32_t width, int32_t height) {
         FailFramework("Could not create the device: there is no window.");
         return false;
     }
-    if (framework.glDevice != nullptr) DestroyDevice();
+    if (framework.glDevice != nullptr) {
+        DestroyDevice();
+    }
 
     if (width <= 0 || height <= 0) {
         FailFramework("Could not create the device: the desktop size is unknown.");
         return false;
     }
 
-    if (framework.context == nullptr && !MakeContext(framework)) return false;
+    if (framework.context == nullptr && !MakeContext(framework)) {
+        return false;
+    }
     framework.glDevice = CreateGlDevice(width, height);
     if (framework.glDevice == nullptr) {
         FailFramework("Could not create the device: the OpenGL driver lacks what it needs.");
@@ -73,6 +79,8 @@ void DestroyDevice() {
     FrameworkState& framework = Framework();
     framework.lifecycle.End();
     framework.device.reset();
-    if (framework.glDevice != nullptr) DestroyGlDevice(framework.glDevice);
+    if (framework.glDevice != nullptr) {
+        DestroyGlDevice(framework.glDevice);
+    }
     framework.glDevice = nullptr;
 }

@@ -20,18 +20,24 @@ void InitFramework() {
 
 void RenderOneFrame() {
     FrameworkState& framework = Framework();
-    if (!framework.lifecycle.Usable()) return;
+    if (!framework.lifecycle.Usable()) {
+        return;
+    }
     const bool minimised =
         (SDL_GetWindowFlags(framework.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const bool inBackground = minimised || !framework.input.active;
     FramePacer& pacer = inBackground ? framework.backgroundPacer : framework.pacer;
     const bool slotReached = WaitForFrameSlot(pacer);
     framework.idlePassPaced = true;
-    if (!slotReached) return;  // input or a timer came first; the frame keeps its slot
+    if (!slotReached) {
+        return;  // input or a timer came first; the frame keeps its slot
+    }
 
     const double now = FrameworkNowMs();
     pacer.FrameStarted(now);
-    if (minimised) return;  // nothing would be seen
+    if (minimised) {
+        return;  // nothing would be seen
+    }
 
     framework.clock.Advance(now / 1000.0);
     FrameRecorder& device = *framework.device;
@@ -46,7 +52,9 @@ void RenderOneFrame() {
     }
     // A frame that repeats the picture on screen needs no presenting, unless the window lost it.
     const bool pictureChanged = device.SendFrame();
-    if (!pictureChanged && !framework.repaintNeeded) return;
+    if (!pictureChanged && !framework.repaintNeeded) {
+        return;
+    }
     framework.repaintNeeded = false;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(framework.window, &drawableWidth, &drawableHeight);
@@ -67,8 +75,12 @@ void ShutdownFramework() {
     ClosePads(framework.pads);
     framework.padMessages.clear();
     DestroyDevice();
-    if (framework.context != nullptr) SDL_GL_DeleteContext(framework.context);
+    if (framework.context != nullptr) {
+        SDL_GL_DeleteContext(framework.context);
+    }
     framework.context = nullptr;
-    if (framework.window != nullptr) SDL_DestroyWindow(framework.window);
+    if (framework.window != nullptr) {
+        SDL_DestroyWindow(framework.window);
+    }
     framework.window = nullptr;
 }

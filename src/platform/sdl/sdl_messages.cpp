@@ -15,7 +15,9 @@ namespace {
 // Events that are nothing to the game are used up here, so they cannot keep waking the waits.
 bool TakePadMessage(Message& message) {
     std::deque<Message>& waiting = Framework().padMessages;
-    if (waiting.empty()) return false;
+    if (waiting.empty()) {
+        return false;
+    }
     message = waiting.front();
     waiting.pop_front();
     return true;
@@ -23,17 +25,25 @@ bool TakePadMessage(Message& message) {
 
 bool TakeInput(Message& message) {
     FrameworkState& framework = Framework();
-    if (TakePadMessage(message)) return true;
+    if (TakePadMessage(message)) {
+        return true;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
         if (IsPadEvent(event)) {
             TranslatePadEvent(event, framework.pads, framework.padMessages);
-            if (TakePadMessage(message)) return true;
+            if (TakePadMessage(message)) {
+                return true;
+            }
             continue;
         }
         const TranslatedEvent translated = TranslateEvent(event, framework.input);
-        if (translated.action == EventAction::ToggleFullScreen) ToggleFullScreen();
-        if (translated.action == EventAction::Repaint) framework.repaintNeeded = true;
+        if (translated.action == EventAction::ToggleFullScreen) {
+            ToggleFullScreen();
+        }
+        if (translated.action == EventAction::Repaint) {
+            framework.repaintNeeded = true;
+        }
         if (translated.action == EventAction::Deliver) {
             message = translated.message;
             return true;
@@ -47,7 +57,9 @@ bool TakeInput(Message& message) {
 bool TakeDueTimer(Message& message) {
     const uint64_t now = UnwrappedMilliseconds();
     const std::optional<DueTimer> due = GameTimers().FirstDue(now);
-    if (!due) return false;
+    if (!due) {
+        return false;
+    }
     GameTimers().Delivered(due->id, now);
     message = Message{};
     message.kind = MessageKind::Timer;
@@ -68,13 +80,17 @@ bool TakeMessage(Message& message) {
         message.kind = MessageKind::Quit;
         return true;
     }
-    if (TakeWaitingMessage(message)) return true;
+    if (TakeWaitingMessage(message)) {
+        return true;
+    }
     // The loop's idle work is a frame, or a try at loading the textures. A try that renders
     // nothing would make the next pass come at once, so the pass waits for a frame slot here as
     // a frame would: the loop never spins, and input and timers still wake it.
     if (!framework.idlePassPaced) {
         while (!WaitForFrameSlot(framework.pacer)) {
-            if (TakeWaitingMessage(message)) return true;
+            if (TakeWaitingMessage(message)) {
+                return true;
+            }
         }
         framework.pacer.FrameStarted(FrameworkNowMs());
     }

@@ -64,7 +64,9 @@ class SdlMusicPerformance final : public MusicPerformance {
     }
 
     void StopAll() override {
-        if (MusicOutputIsOpen()) Mix_HaltMusic();
+        if (MusicOutputIsOpen()) {
+            Mix_HaltMusic();
+        }
     }
 
     // The mixer keeps the music's volume across tracks and plays.

@@ -16,7 +16,9 @@ Mix_Music* Decode(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 SdlMusicSegment* SdlMusicSegment::Create(std::vector<uint8_t> bytes) {
-    if (!MusicOutputIsOpen()) return new SdlMusicSegment(std::move(bytes), nullptr);
+    if (!MusicOutputIsOpen()) {
+        return new SdlMusicSegment(std::move(bytes), nullptr);
+    }
     Mix_Music* music = Decode(bytes);
     // Moving a vector keeps its storage, so the decoding still reads valid bytes.
     return music != nullptr ? new SdlMusicSegment(std::move(bytes), music) : nullptr;
@@ -31,7 +33,9 @@ SdlMusicSegment::SdlMusicSegment(std::vector<uint8_t> bytes, Mix_Music* music)
 // every play after the first starts a fresh decoding. It is made while the old one still holds
 // the soundfont, which the synthesiser then shares instead of reading again.
 void SdlMusicSegment::PlayLoopingFromTheStart() {
-    if (music_ == nullptr) return;
+    if (music_ == nullptr) {
+        return;
+    }
     if (played_) {
         if (Mix_Music* fresh = Decode(bytes_)) {
             Mix_PlayMusic(fresh, -1);  // halts the old decoding if it plays
@@ -47,7 +51,9 @@ void SdlMusicSegment::PlayLoopingFromTheStart() {
 
 void SdlMusicSegment::Release() {
     // Freeing music that plays halts it first.
-    if (music_ != nullptr) Mix_FreeMusic(music_);
+    if (music_ != nullptr) {
+        Mix_FreeMusic(music_);
+    }
     delete this;
     LetGoOfAudioOutput();
 }

@@ -58,7 +58,9 @@ void ApplyCursorSettings() {
 
 void SwitchWindowMode(bool fullScreen) {
     SDL_Window* window = Framework().window;
-    if (window == nullptr) return;
+    if (window == nullptr) {
+        return;
+    }
     if (fullScreen) {
         // Sized to the desktop first: without a window manager nothing else would resize it.
         SDL_SetWindowSize(window, DesktopWidth(), DesktopHeight());
@@ -93,7 +95,9 @@ void SwitchWithDevice(bool fullScreen) {
 
 void ToggleFullScreen() {
     FrameworkState& framework = Framework();
-    if (framework.window == nullptr) return;
+    if (framework.window == nullptr) {
+        return;
+    }
     SwitchWithDevice(!IsFullScreen(framework.window));
     if (RegisteredCallbacks().windowMode != nullptr) {
         RegisteredCallbacks().windowMode(IsFullScreen(framework.window));

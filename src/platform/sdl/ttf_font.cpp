@@ -18,7 +18,9 @@ class TtfSession {
   public:
     TtfSession() : open_(TTF_Init() == 0) {}
     ~TtfSession() {
-        if (open_) TTF_Quit();
+        if (open_) {
+            TTF_Quit();
+        }
     }
     TtfSession(const TtfSession&) = delete;
     TtfSession& operator=(const TtfSession&) = delete;
@@ -63,7 +65,9 @@ TtfFont* TtfFont::Create(GlDevice& device, const FontDesc& desc) {
     std::optional<PictureSlot> slot;
     if (BuildAtlas(desc, atlas, error)) {
         slot = device.Pictures().Store({&atlas.picture}, Sampling::Exact);
-        if (!slot) error = "no room in GL for the glyphs";
+        if (!slot) {
+            error = "no room in GL for the glyphs";
+        }
     }
     if (!slot) {
         std::fprintf(stderr, "morvek: no font \"%s\": %s\n", desc.face.c_str(), error.c_str());
@@ -74,7 +78,9 @@ TtfFont* TtfFont::Create(GlDevice& device, const FontDesc& desc) {
 
 void TtfFont::DrawText(const char* text, int32_t length, const TextRect& rect, uint32_t format,
                        uint32_t argb) {
-    if (owner_ == nullptr || text == nullptr) return;
+    if (owner_ == nullptr || text == nullptr) {
+        return;
+    }
     const size_t size = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
     quads_.clear();
     LayOutText(glyphs_, std::string_view(text, size), rect, format, quads_);

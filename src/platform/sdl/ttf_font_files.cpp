@@ -45,7 +45,9 @@ std::string MatchFontFile(const char* family, bool exactFamily) {
         (!exactFamily || strcasecmp(reinterpret_cast<const char*>(matchedFamily), family) == 0)) {
         path = reinterpret_cast<const char*>(file);
     }
-    if (match != nullptr) FcPatternDestroy(match);
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
     return path;
 }
 
@@ -53,13 +55,19 @@ std::string MatchFontFile(const char* family, bool exactFamily) {
 
 std::string FindFontFile(const std::string& face) {
     for (const FaceStandIn& standIn : StandIns) {
-        if (strcasecmp(face.c_str(), standIn.face) != 0) continue;
+        if (strcasecmp(face.c_str(), standIn.face) != 0) {
+            continue;
+        }
         std::string path = MatchFontFile(standIn.family, true);
-        if (!path.empty()) return path;
+        if (!path.empty()) {
+            return path;
+        }
         for (const char* folder : PackageFolders) {
             path = std::string(folder) + standIn.fileName;
             std::error_code error;
-            if (std::filesystem::is_regular_file(path, error)) return path;
+            if (std::filesystem::is_regular_file(path, error)) {
+                return path;
+            }
         }
         return {};
     }

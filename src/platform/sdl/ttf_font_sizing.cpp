@@ -40,7 +40,9 @@ int NearestDpi(double estimate, double wanted, Measure measure) {
     const int centre = static_cast<int>(std::lround(estimate));
     for (int dpi = std::max(1, centre - SearchReach); dpi <= centre + SearchReach; ++dpi) {
         const double measured = measure(dpi);
-        if (measured < 0.0) return 0;
+        if (measured < 0.0) {
+            return 0;
+        }
         // Ties go to the resolution nearer the estimate, which keeps the font's proportions.
         const double miss = std::abs(measured - wanted) + std::abs(dpi - estimate) * 1e-6;
         if (best == 0 || miss < bestMiss) {
@@ -65,10 +67,14 @@ double AverageGlyphWidth(TTF_Font* font) {
 }
 
 bool SizeFontToCell(TTF_Font* font, int32_t height, int32_t width) {
-    if (height <= 0 || !SetSize(font, ReferencePoints, ReferenceDpi, ReferenceDpi)) return false;
+    if (height <= 0 || !SetSize(font, ReferencePoints, ReferenceDpi, ReferenceDpi)) {
+        return false;
+    }
     const double referenceCell = TTF_FontHeight(font);
     const double referenceWidth = AverageGlyphWidth(font);
-    if (referenceCell <= 0.0 || referenceWidth <= 0.0) return false;
+    if (referenceCell <= 0.0 || referenceWidth <= 0.0) {
+        return false;
+    }
 
     // A point size equal to the height keeps the resolutions near the usual 72 dots per inch.
     const int points = height;
@@ -76,8 +82,12 @@ bool SizeFontToCell(TTF_Font* font, int32_t height, int32_t width) {
     const int verticalDpi = NearestDpi(height / referenceCell * toDpi, height, [&](int dpi) {
         return SetSize(font, points, dpi, dpi) ? TTF_FontHeight(font) : -1.0;
     });
-    if (verticalDpi == 0) return false;
-    if (width <= 0) return SetSize(font, points, verticalDpi, verticalDpi);
+    if (verticalDpi == 0) {
+        return false;
+    }
+    if (width <= 0) {
+        return SetSize(font, points, verticalDpi, verticalDpi);
+    }
     const int horizontalDpi = NearestDpi(width / referenceWidth * toDpi, width, [&](int dpi) {
         return SetSize(font, points, dpi, verticalDpi) ? AverageGlyphWidth(font) : -1.0;
     });

@@ -47,7 +47,9 @@ bool RenderGlyphAtlas(TTF_Font* font, GlyphAtlas& atlas, std::string& error) {
     int32_t x = 0, y = 0, rowHeight = 0, usedWidth = 0;
     bool failed = false;
     for (int code = 0; code < 256 && !failed; ++code) {
-        if (!Printable(code) || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(code))) continue;
+        if (!Printable(code) || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(code))) {
+            continue;
+        }
         int minX, maxX, minY, maxY;
         GlyphBox& box = glyphs.glyphs[static_cast<size_t>(code)];
         TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minX, &maxX, &minY, &maxY,
@@ -55,7 +57,9 @@ bool RenderGlyphAtlas(TTF_Font* font, GlyphAtlas& atlas, std::string& error) {
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code),
                                                          SDL_Color{255, 255, 255, 255});
         // Blank glyphs (the spaces) may render no surface: they only move the pen.
-        if (surface == nullptr) continue;
+        if (surface == nullptr) {
+            continue;
+        }
         if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w > AtlasWidth) {
             SDL_FreeSurface(surface);
             failed = true;
@@ -83,13 +87,19 @@ bool RenderGlyphAtlas(TTF_Font* font, GlyphAtlas& atlas, std::string& error) {
         atlas.picture = {glyphs.atlasWidth, glyphs.atlasHeight, {}};
         atlas.picture.rgba.assign(static_cast<size_t>(glyphs.atlasWidth) * glyphs.atlasHeight * 4,
                                   255);
-        for (size_t i = 3; i < atlas.picture.rgba.size(); i += 4) atlas.picture.rgba[i] = 0;
+        for (size_t i = 3; i < atlas.picture.rgba.size(); i += 4) {
+            atlas.picture.rgba[i] = 0;
+        }
         for (const Rendered& glyph : rendered) {
             CopyCoverage(*glyph.surface, glyphs.glyphs[static_cast<size_t>(glyph.code)],
                          atlas.picture);
         }
     }
-    for (const Rendered& glyph : rendered) SDL_FreeSurface(glyph.surface);
-    if (failed) error = std::string("cannot render the glyphs: ") + TTF_GetError();
+    for (const Rendered& glyph : rendered) {
+        SDL_FreeSurface(glyph.surface);
+    }
+    if (failed) {
+        error = std::string("cannot render the glyphs: ") + TTF_GetError();
+    }
     return !failed;
 }

@@ -7,7 +7,9 @@ namespace {
 
 int32_t LineWidth(const GlyphSet& glyphs, std::string_view line) {
     int32_t width = 0;
-    for (const char c : line) width += glyphs.glyphs[static_cast<uint8_t>(c)].advance;
+    for (const char c : line) {
+        width += glyphs.glyphs[static_cast<uint8_t>(c)].advance;
+    }
     return width;
 }
 
@@ -20,7 +22,9 @@ bool PlaceGlyph(const GlyphSet& glyphs, const GlyphBox& glyph, int32_t x, int32_
                   clippedRight = std::min(right, rect.right);
     const int32_t clippedTop = std::max(top, rect.top),
                   clippedBottom = std::min(bottom, rect.bottom);
-    if (clippedLeft >= clippedRight || clippedTop >= clippedBottom) return false;
+    if (clippedLeft >= clippedRight || clippedTop >= clippedBottom) {
+        return false;
+    }
     const float atlasWidth = static_cast<float>(glyphs.atlasWidth);
     const float atlasHeight = static_cast<float>(glyphs.atlasHeight);
     const auto u = [&](int32_t screenX) {

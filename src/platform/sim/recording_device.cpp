@@ -19,8 +19,12 @@ class RecordingBuffer final : public VertexBuffer {
     // The inner buffer gets the bytes in one copy, as the game's own fill would give them.
     void Unlock() override {
         device.Record(UnlockCommand{id});
-        if (inner == nullptr) return;
-        if (void* target = inner->Lock()) std::memcpy(target, bytes.data(), bytes.size());
+        if (inner == nullptr) {
+            return;
+        }
+        if (void* target = inner->Lock()) {
+            std::memcpy(target, bytes.data(), bytes.size());
+        }
         inner->Unlock();
     }
 
@@ -69,7 +73,9 @@ class RecordingFont final : public Font {
         }
         ++device.totals_.texts;
         device.Record(TextCommand{id, drawn, rect, format, argb});
-        if (inner != nullptr) inner->DrawText(text, length, rect, format, argb);
+        if (inner != nullptr) {
+            inner->DrawText(text, length, rect, format, argb);
+        }
     }
 
     void Release() override {
@@ -103,9 +109,15 @@ RecordingDevice::RecordingDevice(int32_t width, int32_t height) : width_(width),
 }
 
 RecordingDevice::~RecordingDevice() {
-    for (auto& [id, buffer] : buffers_) delete buffer;
-    for (auto& [id, texture] : textures_) delete texture;
-    for (auto& [id, font] : fonts_) delete font;
+    for (auto& [id, buffer] : buffers_) {
+        delete buffer;
+    }
+    for (auto& [id, texture] : textures_) {
+        delete texture;
+    }
+    for (auto& [id, font] : fonts_) {
+        delete font;
+    }
 }
 
 void RecordingDevice::Record(DeviceCommand command) {
@@ -136,37 +148,51 @@ const ObjectTotals& RecordingDevice::Objects(ObjectKind kind) const {
 
 int32_t RecordingDevice::LiveObjects() const {
     int32_t live = 0;
-    for (const ObjectTotals& totals : objects_) live += totals.Live();
+    for (const ObjectTotals& totals : objects_) {
+        live += totals.Live();
+    }
     return live;
 }
 
 void RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
     Record(RenderStateCommand{state, value});
-    if (inner_ != nullptr) inner_->SetRenderState(state, value);
+    if (inner_ != nullptr) {
+        inner_->SetRenderState(state, value);
+    }
 }
 
 bool RecordingDevice::BeginScene() {
     bool result = sceneAvailable_;
-    if (result && inner_ != nullptr) result = inner_->BeginScene();
-    if (result) ++totals_.scenes;
+    if (result && inner_ != nullptr) {
+        result = inner_->BeginScene();
+    }
+    if (result) {
+        ++totals_.scenes;
+    }
     Record(BeginSceneCommand{result});
     return result;
 }
 
 void RecordingDevice::EndScene() {
     Record(EndSceneCommand{});
-    if (inner_ != nullptr) inner_->EndScene();
+    if (inner_ != nullptr) {
+        inner_->EndScene();
+    }
 }
 
 void RecordingDevice::Clear(bool target, uint32_t argb, float depth) {
     Record(ClearCommand{target, argb, depth});
-    if (inner_ != nullptr) inner_->Clear(target, argb, depth);
+    if (inner_ != nullptr) {
+        inner_->Clear(target, argb, depth);
+    }
 }
 
 void RecordingDevice::SetViewport(const Viewport& viewport) {
     viewport_ = viewport;
     Record(ViewportCommand{viewport});
-    if (inner_ != nullptr) inner_->SetViewport(viewport);
+    if (inner_ != nullptr) {
+        inner_->SetViewport(viewport);
+    }
 }
 
 void RecordingDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
@@ -182,7 +208,9 @@ void RecordingDevice::SetTransform(TransformKind kind, const Matrix& matrix) {
             break;
     }
     Record(TransformCommand{kind, matrix});
-    if (inner_ != nullptr) inner_->SetTransform(kind, matrix);
+    if (inner_ != nullptr) {
+        inner_->SetTransform(kind, matrix);
+    }
 }
 
 VertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t bytes) {
@@ -214,14 +242,18 @@ void RecordingDevice::SetStreamSource(VertexBuffer* buffer, uint32_t offsetBytes
 void RecordingDevice::SetVertexFormat(VertexFormat format) {
     vertexFormat_ = format;
     Record(VertexFormatCommand{format});
-    if (inner_ != nullptr) inner_->SetVertexFormat(format);
+    if (inner_ != nullptr) {
+        inner_->SetVertexFormat(format);
+    }
 }
 
 void RecordingDevice::SetTexture(Texture* texture) {
     RecordingTexture* recorded = Recorded<RecordingTexture>(texture);
     textureId_ = recorded != nullptr ? recorded->id : 0;
     Record(TextureCommand{textureId_});
-    if (inner_ != nullptr) inner_->SetTexture(recorded != nullptr ? recorded->inner : nullptr);
+    if (inner_ != nullptr) {
+        inner_->SetTexture(recorded != nullptr ? recorded->inner : nullptr);
+    }
 }
 
 DrawSnapshot RecordingDevice::CurrentDraw(uint32_t startVertex, uint32_t primitiveCount) const {
@@ -230,12 +262,16 @@ DrawSnapshot RecordingDevice::CurrentDraw(uint32_t startVertex, uint32_t primiti
                       view_,         projection_,    viewport_,       {},
                       false};
     const auto buffer = buffers_.find(streamBufferId_);
-    if (buffer == buffers_.end()) return draw;
+    if (buffer == buffers_.end()) {
+        return draw;
+    }
     const std::vector<uint8_t>& bytes = buffer->second->bytes;
     const uint64_t vertexCount = primitiveCount == 0 ? 0 : uint64_t{primitiveCount} + 2;
     const uint64_t first = uint64_t{streamOffset_} + uint64_t{startVertex} * streamStride_;
     const uint64_t length = vertexCount * streamStride_;
-    if (first + length > bytes.size()) return draw;
+    if (first + length > bytes.size()) {
+        return draw;
+    }
     draw.vertexBytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(first),
                             bytes.begin() + static_cast<std::ptrdiff_t>(first + length));
     draw.inBounds = true;
@@ -246,14 +282,18 @@ void RecordingDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitive
     ++totals_.draws;
     Record(DrawCommand{startVertex, primitiveCount});
     draws_.push_back(CurrentDraw(startVertex, primitiveCount));
-    if (inner_ != nullptr) inner_->DrawTriangleStrip(startVertex, primitiveCount);
+    if (inner_ != nullptr) {
+        inner_->DrawTriangleStrip(startVertex, primitiveCount);
+    }
 }
 
 void RecordingDevice::Present() {
     ++totals_.presents;
     Record(PresentCommand{});
     startFrameLog_ = true;
-    if (inner_ != nullptr) inner_->Present();
+    if (inner_ != nullptr) {
+        inner_->Present();
+    }
 }
 
 Texture* RecordingDevice::CreateTexture(const DdsImage& image) {

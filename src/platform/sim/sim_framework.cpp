@@ -176,7 +176,9 @@ void ForwardDeviceCallsTo(Device* inner) {
 }
 void KeepLastFrameOnly(bool on) {
     State().keepLastFrameOnly = on;
-    if (State().device) State().device->KeepLastFrameOnly(on);
+    if (State().device) {
+        State().device->KeepLastFrameOnly(on);
+    }
 }
 
 }  // namespace sim

@@ -28,13 +28,21 @@ SimState& State() {
 
 }  // namespace
 
-uint64_t UnwrappedMilliseconds() { return State().clock; }
-int32_t DesktopWidth() { return State().desktopWidth; }
-int32_t DesktopHeight() { return State().desktopHeight; }
+uint64_t UnwrappedMilliseconds() {
+    return State().clock;
+}
+int32_t DesktopWidth() {
+    return State().desktopWidth;
+}
+int32_t DesktopHeight() {
+    return State().desktopHeight;
+}
 
 bool TakeMessage(Message& message) {
     auto& queue = State().queue;
-    if (queue.empty()) return false;
+    if (queue.empty()) {
+        return false;
+    }
     const QueuedMessage queued = queue.front();
     queue.pop_front();
     if (queued.message.kind == MessageKind::Timer) {
@@ -67,11 +75,15 @@ void SetDesktopSize(int32_t width, int32_t height) {
     State().desktopHeight = height;
 }
 
-void PostMessage(const Message& message) { State().queue.push_back({message, 0}); }
+void PostMessage(const Message& message) {
+    State().queue.push_back({message, 0});
+}
 
 bool PostTimerMessage(int32_t id) {
     const TimerSlot* slot = GameTimers().Slot(id);
-    if (slot == nullptr || !slot->armed) return false;
+    if (slot == nullptr || !slot->armed) {
+        return false;
+    }
     Message message;
     message.kind = MessageKind::Timer;
     message.timerId = id;
@@ -79,7 +91,9 @@ bool PostTimerMessage(int32_t id) {
     return true;
 }
 
-bool HasWaitingMessage() { return !State().queue.empty(); }
+bool HasWaitingMessage() {
+    return !State().queue.empty();
+}
 
 void AdvanceClock(uint32_t ms, Iteration iteration) {
     SimState& state = State();

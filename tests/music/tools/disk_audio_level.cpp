@@ -27,12 +27,16 @@ size_t Frame(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Usage();
+    if (argc < 3) {
+        return Usage();
+    }
     const std::filesystem::path file = argv[1];
     const std::string command = argv[2];
     if (command == "loudness" && argc == 5) {
         double loudness = Loudness(file, Frame(argv[3]), Frame(argv[4]));
-        if (std::isnan(loudness)) return 1;
+        if (std::isnan(loudness)) {
+            return 1;
+        }
         std::printf("%.1f\n", loudness);
     } else if (command == "peak" && argc == 5) {
         const int32_t peak = Peak(file, Frame(argv[3]), Frame(argv[4]));

@@ -39,7 +39,9 @@ class FramePixels : public ::testing::Test {
   protected:
     // One off-screen device for the whole run, as the GL device's own tests keep theirs.
     static void SetUpTestSuite() {
-        if (offscreen_ != nullptr) return;
+        if (offscreen_ != nullptr) {
+            return;
+        }
         std::string error;
         offscreen_ = CreateOffscreenGl(ScreenWidth, ScreenHeight, error);
         ASSERT_NE(offscreen_, nullptr) << error;
@@ -56,10 +58,18 @@ class FramePixels : public ::testing::Test {
         ComputeScreenLayout();
         recorder_ = std::make_unique<RecordingDevice>(width, height);
         recorder_->SetForwardDevice(&OffscreenDevice(*offscreen_));
-        for (Texture*& slot : InterfaceTextures) slot = Plain(BackdropRgb, BackdropRgb);
-        for (Texture*& slot : BackgroundTextures) slot = Plain(BackgroundRgb, BackgroundRgb);
-        for (Texture*& slot : LetterTextures) slot = Plain(0xFFFFFF, 0x808080);
-        for (Texture*& slot : BonusTextures) slot = Plain(0xFF00FF, 0xFF00FF);
+        for (Texture*& slot : InterfaceTextures) {
+            slot = Plain(BackdropRgb, BackdropRgb);
+        }
+        for (Texture*& slot : BackgroundTextures) {
+            slot = Plain(BackgroundRgb, BackgroundRgb);
+        }
+        for (Texture*& slot : LetterTextures) {
+            slot = Plain(0xFFFFFF, 0x808080);
+        }
+        for (Texture*& slot : BonusTextures) {
+            slot = Plain(0xFF00FF, 0xFF00FF);
+        }
         OverlayTexture = Plain(0x000000, 0x000000);
         MakeFontsAndTextRects(*recorder_);
         GameState = GameStateRecord{};
@@ -70,10 +80,18 @@ class FramePixels : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (Texture*& slot : InterfaceTextures) ReleaseObject(slot);
-        for (Texture*& slot : BackgroundTextures) ReleaseObject(slot);
-        for (Texture*& slot : LetterTextures) ReleaseObject(slot);
-        for (Texture*& slot : BonusTextures) ReleaseObject(slot);
+        for (Texture*& slot : InterfaceTextures) {
+            ReleaseObject(slot);
+        }
+        for (Texture*& slot : BackgroundTextures) {
+            ReleaseObject(slot);
+        }
+        for (Texture*& slot : LetterTextures) {
+            ReleaseObject(slot);
+        }
+        for (Texture*& slot : BonusTextures) {
+            ReleaseObject(slot);
+        }
         ReleaseObject(OverlayTexture);
         ReleaseObject(CourierFont);
         ReleaseObject(ArialFont);
@@ -102,7 +120,9 @@ class FramePixels : public ::testing::Test {
     // frame's first cube.
     Pixel FieldPixel(const glm::vec3& point) const {
         for (const DrawSnapshot& draw : recorder_->Draws()) {
-            if (draw.format != VertexFormat::Cube || draw.startVertex < 4) continue;
+            if (draw.format != VertexFormat::Cube || draw.startVertex < 4) {
+                continue;
+            }
             const glm::vec4 clip = TransformPoint(
                 glm::vec3(TransformPoint(glm::vec3(TransformPoint(point, draw.world)), draw.view)),
                 draw.projection);
@@ -217,7 +237,9 @@ TEST_F(FramePixels, PausedFieldShowsTheBackgroundWhereTheCubesWouldBe) {
 
 TEST_F(FramePixels, NextPieceStandsInTheRightmostPreviewCell) {
     for (const int32_t slot : {0, 9}) {
-        for (Piece& piece : GameState.PreviewQueue.Slots) piece = Piece{};
+        for (Piece& piece : GameState.PreviewQueue.Slots) {
+            piece = Piece{};
+        }
         GameState.PreviewQueue.Slots[slot] = OneCubePiece(0xFFFFFF00u);
         DrawFrame();
         SCOPED_TRACE(testing::Message() << "slot " << slot);
@@ -247,9 +269,13 @@ TEST_F(FramePixels, StatisticsStandAtTheTopLeftOfTheSidePanel) {
 
 TEST_F(FramePixels, BandsShowTheFieldsPictureDimmedAndNothingElse) {
     for (auto& row : GameState.Playfield.Occupied) {
-        for (int32_t& cell : row) cell = 1;
+        for (int32_t& cell : row) {
+            cell = 1;
+        }
     }
-    for (Piece& piece : GameState.PreviewQueue.Slots) piece = OneCubePiece(0xFFFFFFFFu);
+    for (Piece& piece : GameState.PreviewQueue.Slots) {
+        piece = OneCubePiece(0xFFFFFFFFu);
+    }
     // The background picture multiplied by the bands' shade, as the device rounds it.
     const uint32_t dimmed = 0x050A14;
     const Viewport left{0, 0, ViewX, ScreenHeight};

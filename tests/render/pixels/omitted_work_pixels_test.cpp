@@ -39,7 +39,9 @@ void ShowHeaviestGameView() {
     GameState = GameStateRecord{};
     GameState.GameFlags = Started | CellsClearing | RowsClearing;
     GameState.CurrentPiece = NineCubes(Drill);
-    for (Piece& slot : GameState.PreviewQueue.Slots) slot = NineCubes(Ordinary);
+    for (Piece& slot : GameState.PreviewQueue.Slots) {
+        slot = NineCubes(Ordinary);
+    }
     PlayfieldPlanes& field = GameState.Playfield;
     for (int32_t row = 0; row < FieldRows; ++row) {
         field.RowFull[row] = row % 4 == 0;
@@ -65,7 +67,9 @@ Drawn DrawFrame(Device& device, bool omitting) {
     CountGlDeviceFragments(device, nullptr);
     SetGlDeviceOmissions(device, true);
     Drawn drawn;
-    for (const FragmentPass& pass : passes) drawn.fragments += pass.fragments;
+    for (const FragmentPass& pass : passes) {
+        drawn.fragments += pass.fragments;
+    }
     int32_t width = 0, height = 0;
     EXPECT_TRUE(ReadBackFrame(device, drawn.rgba, width, height));
     return drawn;

@@ -45,8 +45,12 @@ std::optional<std::string> TitleOf(Display* display, Window window, const Atoms&
         return std::nullopt;
     }
     std::optional<std::string> title;
-    if (type == atoms.utf8 && data != nullptr) title.emplace(reinterpret_cast<char*>(data), count);
-    if (data != nullptr) XFree(data);
+    if (type == atoms.utf8 && data != nullptr) {
+        title.emplace(reinterpret_cast<char*>(data), count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
     return title;
 }
 
@@ -62,10 +66,13 @@ bool IsDialog(Display* display, Window window, const Atoms& atoms) {
     bool dialog = false;
     if (type == XA_ATOM && data != nullptr) {
         const Atom* types = reinterpret_cast<Atom*>(data);
-        for (unsigned long index = 0; index < count; ++index)
+        for (unsigned long index = 0; index < count; ++index) {
             dialog |= types[index] == atoms.dialog;
+        }
     }
-    if (data != nullptr) XFree(data);
+    if (data != nullptr) {
+        XFree(data);
+    }
     return dialog;
 }
 
@@ -89,9 +96,13 @@ std::optional<Window> FindShown(Display* display, const Atoms& atoms, const Want
     std::optional<Window> found;
     for (unsigned int index = 0; index < count; ++index) {
         XSelectInput(display, children[index], PropertyChangeMask);
-        if (!found && Matches(display, children[index], atoms, wanted)) found = children[index];
+        if (!found && Matches(display, children[index], atoms, wanted)) {
+            found = children[index];
+        }
     }
-    if (children != nullptr) XFree(children);
+    if (children != nullptr) {
+        XFree(children);
+    }
     return found;
 }
 
@@ -136,7 +147,9 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     for (;;) {
         const std::optional<Window> shown = FindShown(display, atoms, wanted);
-        if (wanted.wait == Wait::UntilGone && !shown) break;
+        if (wanted.wait == Wait::UntilGone && !shown) {
+            break;
+        }
         if (wanted.wait != Wait::UntilGone && shown) {
             std::printf("%lu\n", *shown);
             break;

@@ -142,7 +142,9 @@ class VirtualPad {
     void TakeCommands() {
         char buffer[256];
         const ssize_t got = read(fd_, buffer, sizeof buffer);
-        if (got > 0) pending_.append(buffer, static_cast<size_t>(got));
+        if (got > 0) {
+            pending_.append(buffer, static_cast<size_t>(got));
+        }
         for (size_t end = pending_.find('\n'); end != std::string::npos;
              end = pending_.find('\n')) {
             const std::string line = pending_.substr(0, end);
@@ -183,12 +185,24 @@ class VirtualPad {
     }
 
     static int ButtonNamed(const std::string& name) {
-        if (name == "south") return SDL_CONTROLLER_BUTTON_A;
-        if (name == "east") return SDL_CONTROLLER_BUTTON_B;
-        if (name == "start") return SDL_CONTROLLER_BUTTON_START;
-        if (name == "up") return SDL_CONTROLLER_BUTTON_DPAD_UP;
-        if (name == "down") return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-        if (name == "left") return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        if (name == "south") {
+            return SDL_CONTROLLER_BUTTON_A;
+        }
+        if (name == "east") {
+            return SDL_CONTROLLER_BUTTON_B;
+        }
+        if (name == "start") {
+            return SDL_CONTROLLER_BUTTON_START;
+        }
+        if (name == "up") {
+            return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        }
+        if (name == "down") {
+            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        }
+        if (name == "left") {
+            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        }
         return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     }
 
@@ -222,19 +236,27 @@ extern "C" SDL_GameController* __wrap_SDL_GameControllerOpen(int deviceIndex) {
 int main(int argc, char** argv) {
     const bool jitter = argc > 1 && std::strcmp(argv[1], "--timer") == 0;
     const char* padFifo = argc > 2 && std::strcmp(argv[1], "--pad") == 0 ? argv[2] : nullptr;
-    if (!StartSdl()) return 1;
+    if (!StartSdl()) {
+        return 1;
+    }
     StartGame();
     FrameworkCallbacks& callbacks = RegisteredCallbacks();
     gameCallbacks = callbacks;
     callbacks.windowMessage = LogMessage;
     callbacks.deviceLost = LogDeviceLost;
     callbacks.deviceReset = LogDeviceReset;
-    if (jitter) ArmTimer(JitterTimer, JitterInterval, JitterTick);
+    if (jitter) {
+        ArmTimer(JitterTimer, JitterInterval, JitterTick);
+    }
 
     std::optional<VirtualPad> pad;
-    if (padFifo != nullptr) pad.emplace(padFifo);
+    if (padFifo != nullptr) {
+        pad.emplace(padFifo);
+    }
     while (RunMainLoopIteration()) {
-        if (pad) pad->TakeCommands();
+        if (pad) {
+            pad->TakeCommands();
+        }
     }
     Report("paused", (GameState.GameFlags & Paused) != 0 ? 1 : 0);
     const int32_t exitCode = FinishGame();

@@ -12,15 +12,27 @@ bool Has(uint32_t flags, uint32_t flag) {
 }  // namespace
 
 const char* ShownScreen(uint32_t gameFlags) {
-    if (Has(gameFlags, Loading)) return "loading";
+    if (Has(gameFlags, Loading)) {
+        return "loading";
+    }
     if (Has(gameFlags, MenuShown)) {
-        if (Has(gameFlags, OptionsScreen)) return "options";
-        if (Has(gameFlags, BestScoreScreen)) return "best-score";
+        if (Has(gameFlags, OptionsScreen)) {
+            return "options";
+        }
+        if (Has(gameFlags, BestScoreScreen)) {
+            return "best-score";
+        }
         return "menu";
     }
-    if (Has(gameFlags, GameOver)) return "game-over";
+    if (Has(gameFlags, GameOver)) {
+        return "game-over";
+    }
     // The leave prompt pauses the game as well.
-    if (Has(gameFlags, EscPrompt)) return "leave-prompt";
-    if (Has(gameFlags, Paused)) return "paused";
+    if (Has(gameFlags, EscPrompt)) {
+        return "leave-prompt";
+    }
+    if (Has(gameFlags, Paused)) {
+        return "paused";
+    }
     return "game";
 }
