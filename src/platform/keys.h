@@ -12,9 +12,9 @@ inline constexpr uint32_t KeyDownArrow = 0x28;
 inline constexpr uint32_t KeyP = 0x50;
 inline constexpr uint32_t KeyR = 0x52;
 
-// A gamepad's keys, as the system the game was designed for numbers them. The d-pad and the left
-// stick are one set of four directions; the face buttons are named by where they sit, whatever
-// their labels say.
+// A gamepad's keys, given codes of their own beside the keyboard's, so that they travel as key
+// messages. The d-pad and the left stick are one set of four directions; the face buttons are
+// named by where they sit, whatever their labels say.
 inline constexpr uint32_t KeyPadSouth = 0xC3;
 inline constexpr uint32_t KeyPadEast = 0xC4;
 inline constexpr uint32_t KeyPadUp = 0xCB;

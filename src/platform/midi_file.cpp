@@ -2,9 +2,6 @@
 #include "platform/midi_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -270,26 +267,10 @@ std::string NativeTrackPath(const char* gamePath) {
 
 MidiFileContents ReadMidiFile(const std::string& path) {
     MidiFileContents contents;
-    FileHandle file;
-    const RegularFileOpen opened = OpenRegularFile(path.c_str(), file, contents.problem);
-    if (opened == RegularFileOpen::Missing) {
-        // Worded as a missing track has always been named.
-        contents.problem = std::string("cannot open (") + std::strerror(ENOENT) + ")";
-    }
-    if (opened != RegularFileOpen::Opened) {
-        return contents;
-    }
     std::vector<uint8_t> bytes;
-    uint8_t block[64 * 1024];
-    while (size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        if (bytes.size() + count > MaximumMidiFileSize) {
-            contents.problem = "larger than any MIDI track the game plays";
-            return contents;
-        }
-        bytes.insert(bytes.end(), block, block + count);
-    }
-    if (std::ferror(file.get())) {
-        contents.problem = std::string("cannot read (") + std::strerror(errno) + ")";
+    if (!ReadWholeRegularFile(path, MaximumMidiFileSize,
+                              "larger than any MIDI track the game plays", bytes,
+                              contents.problem)) {
         return contents;
     }
     if (MidiFileFault fault = FindMidiFileFault(bytes); fault != MidiFileFault::None) {

@@ -64,3 +64,30 @@ RegularFileOpen OpenRegularFile(const char* path, FileHandle& file, std::string&
     }
     return RegularFileOpen::Opened;
 }
+
+bool ReadWholeRegularFile(const std::string& path, size_t maxBytes, const char* tooLarge,
+                          std::vector<uint8_t>& bytes, std::string& error) {
+    FileHandle file;
+    const RegularFileOpen opened = OpenRegularFile(path.c_str(), file, error);
+    if (opened == RegularFileOpen::Missing) {
+        // Worded as a missing track has always been named.
+        error = std::string("cannot open (") + std::strerror(ENOENT) + ")";
+    }
+    if (opened != RegularFileOpen::Opened) {
+        return false;
+    }
+    bytes.clear();
+    uint8_t block[64 * 1024];
+    while (size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        if (bytes.size() + count > maxBytes) {
+            error = tooLarge;
+            return false;
+        }
+        bytes.insert(bytes.end(), block, block + count);
+    }
+    if (std::ferror(file.get())) {
+        error = std::string("cannot read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    return true;
+}

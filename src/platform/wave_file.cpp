@@ -1,8 +1,6 @@
 // Reading the game's sound-effect files and checking that they are plain 16-bit PCM.
 #include "platform/wave_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -102,25 +100,10 @@ const char* DescribeWaveFileFault(WaveFileFault fault) {
 
 WaveFileContents ReadWaveFile(const std::string& path) {
     WaveFileContents contents;
-    FileHandle file;
-    const RegularFileOpen opened = OpenRegularFile(path.c_str(), file, contents.problem);
-    if (opened == RegularFileOpen::Missing) {
-        contents.problem = std::string("cannot open (") + std::strerror(ENOENT) + ")";
-    }
-    if (opened != RegularFileOpen::Opened) {
-        return contents;
-    }
     std::vector<uint8_t> bytes;
-    uint8_t block[64 * 1024];
-    while (size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        if (bytes.size() + count > MaximumWaveFileSize) {
-            contents.problem = "larger than any sound effect the game plays";
-            return contents;
-        }
-        bytes.insert(bytes.end(), block, block + count);
-    }
-    if (std::ferror(file.get())) {
-        contents.problem = std::string("cannot read (") + std::strerror(errno) + ")";
+    if (!ReadWholeRegularFile(path, MaximumWaveFileSize,
+                              "larger than any sound effect the game plays", bytes,
+                              contents.problem)) {
         return contents;
     }
     if (WaveFileFault fault = FindWaveFileFault(bytes); fault != WaveFileFault::None) {
