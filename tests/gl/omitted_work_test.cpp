@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gl/gl_pixel_test.h"
+#include "platform/dds.h"
 #include "platform/sdl/gl_cleared_target.h"
 
 namespace {
@@ -106,6 +107,67 @@ TEST_F(OmittedWork, TranslucentPictureDrawnTwiceBlendsTwice) {
     const uint32_t grey = ReadPicture().At(4, 4) & 0xFF;
     EXPECT_GE(grey, 0xB8u);
     EXPECT_LE(grey, 0xC8u);
+}
+
+class KeptDraws : public GlPixelTest {
+  protected:
+    // Large enough to sit in an array of its own, as the game's full-view pictures do.
+    static DdsImage LargeImage(uint32_t argb) {
+        DdsImage image;
+        DdsLevel& level = image.levels.emplace_back();
+        level.width = level.height = 512;
+        for (int32_t texel = 0; texel < 512 * 512; ++texel) {
+            for (const int shift : {16, 8, 0, 24}) {
+                level.rgba.push_back(static_cast<uint8_t>(argb >> shift));
+            }
+        }
+        return image;
+    }
+    Texture* LargePicture(uint32_t argb) { return MakeTexture(LargeImage(argb)); }
+    // A frame's start: the whole target cleared to black, the picture drawn over the view.
+    void DrawOverCleared(Texture* picture) {
+        device().SetViewport({0, 0, Width, Height, 0.0f, 1.0f});
+        device().Clear(true, 0xFF000000u, 1.0f);
+        device().SetTexture(picture);
+        device().DrawTriangleStrip(0, 2);
+    }
+};
+
+TEST_F(KeptDraws, PictureDrawnAgainOverClearedPixelsShowsThePictureOfNow) {
+    UseCorners(ScreenQuad(0, 0, Width, Height, 0.5f, 0xFFFFFFFF));
+    Texture* red = device().CreateTexture(LargeImage(0xFFFF0000u));
+    ASSERT_NE(red, nullptr);
+    DrawOverCleared(red);
+    DrawOverCleared(red);
+    EXPECT_EQ(ReadPicture().Count(0xFF0000u, 0, 0, Width, Height), Width * Height);
+    // The same corners from a picture made since, in the layer the first one left.
+    red->Release();
+    DrawOverCleared(LargePicture(0xFF00FF00u));
+    EXPECT_EQ(ReadPicture().Count(0x00FF00u, 0, 0, Width, Height), Width * Height);
+    // Its depth is kept with it: a quad behind the picture stays hidden.
+    UseCorners(ScreenQuad(0, 0, Width, Height, 0.9f, 0xFF0000FFu));
+    device().SetTexture(nullptr);
+    device().DrawTriangleStrip(0, 2);
+    EXPECT_EQ(ReadPicture().Count(0x00FF00u, 0, 0, Width, Height), Width * Height);
+}
+
+TEST_F(KeptDraws, TranslucentPictureOverADrawBlendsWithTheDraw) {
+    UseCorners(ScreenQuad(0, 0, Width, Height, 0.5f, 0xFFFFFFFF));
+    VertexBuffer* picture = LastBuffer();
+    Texture* halfWhite = LargePicture(0x80FFFFFFu);
+    DrawOverCleared(halfWhite);
+    const uint32_t overBlack = ReadPicture().At(10, 10);
+    // The next frame draws blue first: the picture must blend with the blue, not with black.
+    device().Clear(true, 0xFF000000u, 1.0f);
+    UseCorners(ScreenQuad(0, 0, Width, Height, 0.9f, 0xFF0000FFu));
+    device().SetTexture(nullptr);
+    device().DrawTriangleStrip(0, 2);
+    device().SetStreamSource(picture, 0, sizeof(ScreenCorner));
+    device().SetTexture(halfWhite);
+    device().DrawTriangleStrip(0, 2);
+    const uint32_t overBlue = ReadPicture().At(10, 10);
+    EXPECT_EQ(overBlue & 0xFFFF00u, overBlack & 0xFFFF00u);
+    EXPECT_GT(overBlue & 0xFFu, (overBlack & 0xFFu) + 0x40u);
 }
 
 }  // namespace

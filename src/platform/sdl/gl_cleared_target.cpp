@@ -32,11 +32,14 @@ bool ClearedTarget::Holds(bool colour, uint32_t argb, float depth) const {
     return known_ && depth == depth_ && (!colour || argb == argb_);
 }
 
+bool ClearedTarget::Untouched(const Viewport& area) const {
+    return known_ && std::none_of(touched_.begin(), touched_.end(),
+                                  [&](const Viewport& touched) { return Overlap(touched, area); });
+}
+
 bool ClearedTarget::ClearChangesNothing(const Viewport& area, bool colour, uint32_t argb,
                                         float depth) const {
-    return Holds(colour, argb, depth) &&
-           std::none_of(touched_.begin(), touched_.end(),
-                        [&](const Viewport& touched) { return Overlap(touched, area); });
+    return Holds(colour, argb, depth) && Untouched(area);
 }
 
 void ClearedTarget::Cleared(const Viewport& area, bool colour, uint32_t argb, float depth) {

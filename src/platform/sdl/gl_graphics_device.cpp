@@ -334,12 +334,59 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
     if (RepeatsLastOpaqueDraw(state, opaque)) {
         return;
     }
+    const bool largePicture = texture_ != nullptr && texture_->Slot().alone;
+    if (omitting_ && largePicture && format_ == VertexFormat::Screen &&
+        DrawOverClearAsCopy(state, primitiveCount)) {
+        return;
+    }
     cleared_.DrawnOn(viewport_);
     fragments_.DrawsIn(viewport_);
     BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
     const uint32_t kept = StripToTriangles(corners_.data(), primitiveCount, triangles);
     batch_->GiveBack(size_t{primitiveCount - kept} * 3);
     SendBatchUnlessBatching();
+}
+
+bool GlDevice::DrawOverClearAsCopy(const BatchState& state, uint32_t primitiveCount) {
+    if (!cleared_.Untouched(viewport_)) {
+        return false;
+    }
+    const DrawOverClear draw{.state = state,
+                             .viewport = viewport_,
+                             .clearArgb = cleared_.ClearColour(),
+                             .clearDepth = cleared_.ClearDepth(),
+                             .corners = corners_};
+    batch_->Flush();
+    fragments_.EndPass();
+    if (!drawnOnce_.Holds(draw)) {
+        RenderTarget* keeper = drawnOnce_.Keep(draw, *target_);
+        if (keeper == nullptr) {
+            return false;
+        }
+        // The keeper's pixels start as the target's untouched ones, so the draw meets the same
+        // colour and depth in both.
+        keeper->Bind();
+        const uint32_t argb = draw.clearArgb;
+        glClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
+        glClearDepth(draw.clearDepth);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
+        const uint32_t kept = StripToTriangles(corners_.data(), primitiveCount, triangles);
+        batch_->GiveBack(size_t{primitiveCount - kept} * 3);
+        batch_->Flush();
+        target_->Bind();
+    }
+    cleared_.DrawnOn(viewport_);
+    fragments_.DrawsIn(viewport_);
+    // GL counts rows from the bottom.
+    const GLint y = target_->Height() - static_cast<GLint>(viewport_.y + viewport_.height);
+    target_->CopyArea(drawnOnce_.Target(), static_cast<GLint>(viewport_.x), y,
+                      static_cast<GLsizei>(viewport_.width),
+                      static_cast<GLsizei>(viewport_.height));
+    fragments_.EndPass();
+    return true;
 }
 
 bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state, bool opaque) {
@@ -478,6 +525,7 @@ Texture* GlDevice::CreateTexture(const DdsImage& given) {
     }
     // A picture stored in a freed layer may differ from the one drawn last from it.
     lastOpaqueDraw_.clear();
+    drawnOnce_.Forget();
     auto* texture = new GlTexture(*this, *slot, IsOpaque(image));
     textures_.insert(texture);
     return texture;
@@ -503,6 +551,7 @@ void GlDevice::Forget(GlTexture* texture) {
         texture_ = nullptr;
     }
     lastOpaqueDraw_.clear();
+    drawnOnce_.Forget();
     pictures_->Free(texture->Slot());
     textures_.erase(texture);
 }

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/sdl/gl_cleared_target.h"
 #include "platform/sdl/gl_draw_batch.h"
+#include "platform/sdl/gl_drawn_once.h"
 #include "platform/sdl/gl_fragment_counter.h"
 #include "platform/sdl/gl_render_target.h"
 #include "platform/sdl/gl_texture_arrays.h"
@@ -82,6 +83,9 @@ class GlDevice final : public Device {
     void ApplyViewport() const;
     void SendBatchUnlessBatching();
     bool RepeatsLastOpaqueDraw(const BatchState& state, bool opaque);
+    // Draws a large picture over cleared pixels as a copy of the same draw kept from before,
+    // keeping it first when it is new; false when it must be drawn as any other.
+    bool DrawOverClearAsCopy(const BatchState& state, uint32_t primitiveCount);
 
     std::unique_ptr<RenderTarget> target_;
     // The batch outlives the pictures, which tell it when arrays change.
@@ -96,6 +100,7 @@ class GlDevice final : public Device {
     std::vector<BatchVertex> lastOpaqueDraw_;
     BatchState lastOpaqueState_;
     FragmentCounter fragments_;
+    DrawnOnce drawnOnce_;
 
     // Render states as the game set them; a new device tests depth and does not blend (source
     // one, destination zero).

@@ -64,6 +64,16 @@ void RenderTarget::PresentScaled(int32_t drawableWidth, int32_t drawableHeight) 
     CheckGlErrors("presenting");
 }
 
+void RenderTarget::CopyArea(const RenderTarget& source, GLint x, GLint y, GLsizei width,
+                            GLsizei height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Bind();
+    CheckGlErrors("copying a drawn picture");
+}
+
 void RenderTarget::ReadPixels(std::vector<uint8_t>& rgba) const {
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
     std::vector<uint8_t> bottomUp(rowBytes * height_);

@@ -109,6 +109,9 @@ TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
         const Drawn everything = DrawFrame(device, false);
         const Drawn omitting = DrawFrame(device, true);
         EXPECT_TRUE(everything.rgba == omitting.rgba) << screen.width << " x " << screen.height;
+        // A frame that can copy what the one before kept, rather than draw it anew.
+        const Drawn copying = DrawFrame(device, true);
+        EXPECT_TRUE(everything.rgba == copying.rgba) << screen.width << " x " << screen.height;
         EXPECT_LT(omitting.fragments, everything.fragments)
             << screen.width << " x " << screen.height;
 
