@@ -76,7 +76,7 @@ Drawn DrawFrame(Device& device, bool omitting) {
 }
 
 TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
-    const struct { int32_t width, height; } screens[] = {{1024, 768}, {1280, 1024}};
+    const struct { int32_t width, height; } screens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
     char folder[PATH_MAX];
     ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
     // The loader opens the game's files relative to the working directory.
