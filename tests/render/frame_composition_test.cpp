@@ -3,7 +3,9 @@
 #include "render/frame_composition.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "render/placed_commands.h"
 #include "render/render_fixture.h"
@@ -25,7 +27,8 @@ struct GameViewCase {
     int32_t desktopWidth, desktopHeight;
     Viewport screen, field, sidePanel, viewArea;
     uint32_t previewTop, previewSize, firstPreviewX, lastPreviewX;
-    bool bands;  // the view area leaves part of the screen free
+    // The part of the screen the view area leaves free, strip by strip.
+    std::vector<Viewport> bands;
     // At the top right of the view area, two lines of 20/768 of its height.
     TextRect versionLine, frameRateLine;
 };
@@ -56,12 +59,18 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     expected.insert(expected.end(), {c.viewArea, c.field});
     expected.insert(expected.end(), previews.begin(), previews.end());
     expected.push_back(c.sidePanel);
+    // The bands are drawn strip by strip, and the whole screen set again after them.
+    std::vector<Viewport> expectedSet = expected;
+    if (!c.bands.empty()) {
+        expectedSet.insert(expectedSet.begin() + 1, c.screen);
+        expectedSet.insert(expectedSet.begin() + 1, c.bands.begin(), c.bands.end());
+    }
 
     std::vector<Viewport> set;
     for (const ViewportCommand* call : CommandsOf<ViewportCommand>(Log())) {
         set.push_back(call->viewport);
     }
-    EXPECT_EQ(set, expected);
+    EXPECT_EQ(set, expectedSet);
 
     // The first clear is of whatever viewport the last frame left; then every part of the game
     // view opaque black, and the depth alone under the backdrop.
@@ -78,15 +87,16 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
     EXPECT_EQ(clears[14].viewport, c.viewArea);
 
     // On a screen of another shape the field's background picture, enlarged, fills the bands
-    // first; then the backdrop is the view quad in the view area, drawn with interface texture 0.
+    // first, each strip in its own viewport; then the backdrop is the view quad in the view area,
+    // drawn with interface texture 0.
     auto draws = Recorder().Draws();
-    ASSERT_FALSE(draws.empty());
-    if (c.bands) {
-        EXPECT_EQ(draws[0].textureId, Id(BackgroundTextures[GameState.BackgroundIndex]));
-        EXPECT_EQ(draws[0].viewport, c.screen);
-        EXPECT_EQ(draws[0].startVertex, static_cast<uint32_t>(CoverQuadVertex));
-        draws.erase(draws.begin());
+    ASSERT_GT(draws.size(), c.bands.size());
+    for (size_t i = 0; i < c.bands.size(); ++i) {
+        EXPECT_EQ(draws[i].textureId, Id(BackgroundTextures[GameState.BackgroundIndex]));
+        EXPECT_EQ(draws[i].viewport, c.bands[i]);
+        EXPECT_EQ(draws[i].startVertex, static_cast<uint32_t>(CoverQuadVertex));
     }
+    draws.erase(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(c.bands.size()));
     EXPECT_EQ(draws[0].textureId, Id(InterfaceTextures[0]));
     EXPECT_EQ(draws[0].format, VertexFormat::Screen);
     EXPECT_EQ(draws[0].stride, 28u);
@@ -122,46 +132,47 @@ TEST_P(GameViewViewports, ClearsAndDrawsEachPartInItsOwnViewport) {
 }
 
 // The view area stands centred: every part of the game view moves by the same offset.
-INSTANTIATE_TEST_SUITE_P(Desktops, GameViewViewports,
-                         ::testing::Values(GameViewCase{1024,
-                                                        768,
-                                                        Rect(0, 0, 1024, 768),
-                                                        Rect(102, 0, 922, 666),
-                                                        Rect(0, 0, 102, 666),
-                                                        Rect(0, 0, 1024, 768),
-                                                        666,
-                                                        102,
-                                                        922,
-                                                        4,
-                                                        false,
-                                                        {816, 10, 1016, 30},
-                                                        {816, 30, 1016, 50}},
-                                           GameViewCase{1920,
-                                                        1080,
-                                                        Rect(0, 0, 1920, 1080),
-                                                        Rect(384, 0, 1296, 936),
-                                                        Rect(240, 0, 144, 936),
-                                                        Rect(240, 0, 1440, 1080),
-                                                        936,
-                                                        144,
-                                                        1536,
-                                                        240,
-                                                        true,
-                                                        {1388, 14, 1669, 42},
-                                                        {1388, 42, 1669, 70}},
-                                           GameViewCase{1280,
-                                                        1024,
-                                                        Rect(0, 0, 1280, 1024),
-                                                        Rect(128, 32, 1152, 832),
-                                                        Rect(0, 32, 128, 832),
-                                                        Rect(0, 32, 1280, 960),
-                                                        864,
-                                                        128,
-                                                        1152,
-                                                        0,
-                                                        true,
-                                                        {1020, 44, 1270, 69},
-                                                        {1020, 69, 1270, 94}}));
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, GameViewViewports,
+    ::testing::Values(GameViewCase{1024,
+                                   768,
+                                   Rect(0, 0, 1024, 768),
+                                   Rect(102, 0, 922, 666),
+                                   Rect(0, 0, 102, 666),
+                                   Rect(0, 0, 1024, 768),
+                                   666,
+                                   102,
+                                   922,
+                                   4,
+                                   {},
+                                   {816, 10, 1016, 30},
+                                   {816, 30, 1016, 50}},
+                      GameViewCase{1920,
+                                   1080,
+                                   Rect(0, 0, 1920, 1080),
+                                   Rect(384, 0, 1296, 936),
+                                   Rect(240, 0, 144, 936),
+                                   Rect(240, 0, 1440, 1080),
+                                   936,
+                                   144,
+                                   1536,
+                                   240,
+                                   {Rect(0, 0, 240, 1080), Rect(1680, 0, 240, 1080)},
+                                   {1388, 14, 1669, 42},
+                                   {1388, 42, 1669, 70}},
+                      GameViewCase{1280,
+                                   1024,
+                                   Rect(0, 0, 1280, 1024),
+                                   Rect(128, 32, 1152, 832),
+                                   Rect(0, 32, 128, 832),
+                                   Rect(0, 32, 1280, 960),
+                                   864,
+                                   128,
+                                   1152,
+                                   0,
+                                   {Rect(0, 0, 1280, 32), Rect(0, 992, 1280, 32)},
+                                   {1020, 44, 1270, 69},
+                                   {1020, 69, 1270, 94}}));
 
 TEST_F(FrameComposition, FixedRenderStatesComeBeforeTheScene) {
     DrawFrame();
