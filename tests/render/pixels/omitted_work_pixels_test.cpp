@@ -16,43 +16,11 @@
 #include "render/frame_composition.h"
 #include "rules/game_state.h"
 #include "shell/device_callbacks.h"
+#include "support/heaviest_game_view.h"
 #include "view/screen_layout.h"
 #include "view/texture_loader.h"
 
 namespace {
-
-Piece NineCubes(int32_t kind) {
-    Piece piece{};
-    piece.Colour = 0xFF0078E8u;
-    piece.PieceKind = kind;
-    for (int32_t r = 0; r < 3; ++r) {
-        for (int32_t c = 0; c < 3; ++c) {
-            piece.Shape[r][c] = 1;
-            piece.Letters[r][c] = (r * 3 + c) % 8;
-        }
-    }
-    return piece;
-}
-
-// Every cell full, a drill falling, ten previews and a quarter of the rows clearing.
-void ShowHeaviestGameView() {
-    GameState = GameStateRecord{};
-    GameState.GameFlags = Started | CellsClearing | RowsClearing;
-    GameState.CurrentPiece = NineCubes(Drill);
-    for (Piece& slot : GameState.PreviewQueue.Slots) {
-        slot = NineCubes(Ordinary);
-    }
-    PlayfieldPlanes& field = GameState.Playfield;
-    for (int32_t row = 0; row < FieldRows; ++row) {
-        field.RowFull[row] = row % 4 == 0;
-        for (int32_t column = 0; column < FieldColumns; ++column) {
-            field.Occupied[row][column] = 1;
-            field.CellColour[row][column] = 0xFFE80078u;
-            field.CellLetter[row][column] = (row + column) % 8;
-            field.CellMark[row][column] = column < 12 ? 3 : 0;
-        }
-    }
-}
 
 struct Drawn {
     std::vector<uint8_t> rgba;
@@ -104,7 +72,7 @@ TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
         GameState = GameStateRecord{};
         GameState.GameFlags = MenuShown;
         OnFrameDraw(device, 0.0, 0.0f);
-        ShowHeaviestGameView();
+        FillHeaviestGameView();
 
         const Drawn everything = DrawFrame(device, false);
         const Drawn omitting = DrawFrame(device, true);
