@@ -1,10 +1,12 @@
-// What the GL device leaves out as changing no pixel: clears repeating what the pixels hold, and
-// an opaque picture drawn again over itself. Nothing else may be left out.
+// What the GL device leaves out as changing no pixel: clears repeating what the pixels hold, an
+// opaque picture drawn again over itself, and a frame's opening that repeats the first steps of
+// one drawn before, copied instead. Nothing else may be left out.
 #include <gtest/gtest.h>
 
 #include "gl/gl_pixel_test.h"
 #include "platform/dds.h"
 #include "platform/sdl/gl_cleared_target.h"
+#include "platform/sdl/gl_device_options.h"
 
 namespace {
 
@@ -168,6 +170,59 @@ TEST_F(KeptDraws, TranslucentPictureOverADrawBlendsWithTheDraw) {
     const uint32_t overBlue = ReadPicture().At(10, 10);
     EXPECT_EQ(overBlue & 0xFFFF00u, overBlack & 0xFFFF00u);
     EXPECT_GT(overBlue & 0xFFu, (overBlack & 0xFFu) + 0x40u);
+}
+
+TEST_F(KeptDraws, EveryFrameOfAChangingOpeningIsTheSameAsWithEveryStepDrawn) {
+    // Each frame opens as the game's do: a picture over the view, the depth cleared, a
+    // translucent picture in part of the view, at a place that moves as the field's background
+    // sways. A quad behind that picture ends the opening: hidden where the picture's depth is.
+    Texture* backdrop = LargePicture(0xFF2040C0u);
+    Texture* sky = LargePicture(0x8000FF00u);
+    UseCorners(ScreenQuad(0, 0, Width, Height, 0.5f, 0xFFFFFFFF));
+    VertexBuffer* whole = LastBuffer();
+    const Viewport part{40, 20, 80, 60, 0.0f, 1.0f};
+    struct Frame {
+        const char* what;
+        float skyLeft;
+        Texture* first;
+    };
+    const Frame frames[] = {
+        {"the first", 40, backdrop},        {"the same again", 40, backdrop},
+        {"the sky moved", 44, backdrop},    {"the sky moved on", 48, backdrop},
+        {"the sky still", 48, backdrop},    {"the sky back", 40, backdrop},
+        {"another first picture", 40, sky}, {"the first picture back", 40, backdrop},
+    };
+    const auto drawFrame = [&](const Frame& frame, bool omitting) {
+        SetGlDeviceOmissions(device(), omitting);
+        device().SetViewport({0, 0, Width, Height, 0.0f, 1.0f});
+        device().Clear(true, Black, 1.0f);
+        device().SetStreamSource(whole, 0, sizeof(ScreenCorner));
+        device().SetTexture(frame.first);
+        device().DrawTriangleStrip(0, 2);
+        device().Clear(false, Black, 1.0f);
+        device().SetViewport(part);
+        UseCorners(ScreenQuad(frame.skyLeft, 20, frame.skyLeft + 60, 70, 0.7f, 0xFFFFFFFF));
+        device().SetTexture(sky);
+        device().DrawTriangleStrip(0, 2);
+        UseCorners(ScreenQuad(70, 30, 110, 60, 0.9f, 0xFFFF0000u));
+        device().SetTexture(nullptr);
+        device().DrawTriangleStrip(0, 2);
+        const Picture drawn = ReadPicture();
+        // Left in front of everything for the next frame, which must start from its own depth.
+        device().SetViewport({0, 0, Width, Height, 0.0f, 1.0f});
+        UseCorners(ScreenQuad(0, 0, Width, Height, 0.1f, 0xFFFFFFFFu));
+        device().DrawTriangleStrip(0, 2);
+        SetGlDeviceOmissions(device(), true);
+        return drawn;
+    };
+    for (const Frame& frame : frames) {
+        const Picture everyStep = drawFrame(frame, false);
+        const Picture omitting = drawFrame(frame, true);
+        EXPECT_TRUE(omitting.rgba == everyStep.rgba) << frame.what;
+        // The quad shows only beside the picture.
+        EXPECT_GT(everyStep.Count(0xFF0000u, 70, 30, 110, 60), 0) << frame.what;
+        EXPECT_LT(everyStep.Count(0xFF0000u, 70, 30, 110, 60), 40 * 30) << frame.what;
+    }
 }
 
 }  // namespace

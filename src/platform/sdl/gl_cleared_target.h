@@ -18,10 +18,6 @@ class ClearedTarget {
     void ClearedWhole(bool colour, uint32_t argb, float depth);
     // Whether clearing `area` (its colour too when `colour`) would leave every pixel as it is.
     bool ClearChangesNothing(const Viewport& area, bool colour, uint32_t argb, float depth) const;
-    // Whether every pixel of `area` is known to hold ClearColour() and ClearDepth().
-    bool Untouched(const Viewport& area) const;
-    uint32_t ClearColour() const { return argb_; }
-    float ClearDepth() const { return depth_; }
     // `area` was cleared.
     void Cleared(const Viewport& area, bool colour, uint32_t argb, float depth);
     // Something may have drawn on `area`.
@@ -29,6 +25,8 @@ class ClearedTarget {
 
   private:
     bool Holds(bool colour, uint32_t argb, float depth) const;
+    // Whether every pixel of `area` is known to hold the colour and depth of the whole clear.
+    bool Untouched(const Viewport& area) const;
 
     bool known_ = false;  // outside `touched_`, every pixel holds the colour and depth below
     uint32_t argb_ = 0;

@@ -22,6 +22,7 @@ struct BatchState {
 
     // Whether runs in the two states can be drawn as one.
     bool CanShareRunWith(const BatchState& other) const;
+    bool operator==(const BatchState&) const = default;
 };
 
 class DrawBatch {

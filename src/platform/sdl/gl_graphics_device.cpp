@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 #include "platform/sdl/gl_device_objects.h"
@@ -71,16 +70,6 @@ bool ReplacesWhatIsUnder(const BatchState& state) {
            (state.sourceBlend == GL_SRC_ALPHA &&
             state.destinationBlend == GL_ONE_MINUS_SRC_ALPHA) ||
            (state.sourceBlend == GL_ONE && state.destinationBlend == GL_ZERO);
-}
-
-bool SameState(const BatchState& a, const BatchState& b) {
-    return a.depthTest == b.depthTest && a.blend == b.blend && a.cullBackFaces == b.cullBackFaces &&
-           a.sourceBlend == b.sourceBlend && a.destinationBlend == b.destinationBlend &&
-           a.pictures == b.pictures;
-}
-
-bool SameCorners(const std::vector<BatchVertex>& a, const std::vector<BatchVertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
 }
 
 // The part of `viewport` inside a target of width x height.
@@ -176,6 +165,7 @@ bool GlDevice::BeginScene() {
 }
 
 void GlDevice::EndScene() {
+    EndOpening();
     batch_->Flush();
     fragments_.Collect();
     inScene_ = false;
@@ -190,24 +180,44 @@ void GlDevice::Clear(bool target, uint32_t argb, float depth) {
         return;
     }
     lastOpaqueDraw_.clear();
-    batch_->Flush();
-    fragments_.EndPass();
-    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
-    if (target) {
-        glClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
-        mask |= GL_COLOR_BUFFER_BIT;
-    }
-    glClearDepth(clampedDepth);
-    // Without a scissor a clear of the whole target is a fast clear; a scissored one is drawn.
-    const bool wholeTarget = viewport_.x == 0 && viewport_.y == 0 &&
-                             viewport_.width == static_cast<uint32_t>(target_->Width()) &&
-                             viewport_.height == static_cast<uint32_t>(target_->Height());
+    const bool wholeTarget = IsWholeTarget(viewport_);
     if (wholeTarget) {
-        glDisable(GL_SCISSOR_TEST);
         cleared_.ClearedWhole(target, argb, clampedDepth);
     } else {
         cleared_.Cleared(viewport_, target, argb, clampedDepth);
-        fragments_.ClearDrawn(viewport_);
+    }
+    if (omitting_ && wholeTarget && target) {
+        // A new opening; what the last one held back would be cleared over.
+        opening_.clear();
+        inOpening_ = true;
+    }
+    if (inOpening_) {
+        opening_.push_back(OpeningStep::Clearing(viewport_, target, argb, clampedDepth));
+        return;
+    }
+    ClearInGl(viewport_, target, argb, clampedDepth);
+}
+
+bool GlDevice::IsWholeTarget(const Viewport& area) const {
+    return area.x == 0 && area.y == 0 && area.width == static_cast<uint32_t>(target_->Width()) &&
+           area.height == static_cast<uint32_t>(target_->Height());
+}
+
+void GlDevice::ClearInGl(const Viewport& area, bool colour, uint32_t argb, float depth) {
+    batch_->Flush();
+    fragments_.EndPass();
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    if (colour) {
+        glClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glClearDepth(depth);
+    // Without a scissor a clear of the whole target is a fast clear; a scissored one is drawn.
+    const bool wholeTarget = IsWholeTarget(area);
+    if (wholeTarget) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        fragments_.ClearDrawn(area);
     }
     glClear(mask);
     if (wholeTarget) {
@@ -232,11 +242,15 @@ void GlDevice::SetViewport(const Viewport& viewport) {
 }
 
 void GlDevice::ApplyViewport() const {
+    ApplyViewport(viewport_);
+}
+
+void GlDevice::ApplyViewport(const Viewport& viewport) const {
     // GL counts rows from the bottom.
-    const GLint x = static_cast<GLint>(viewport_.x);
-    const GLint y = target_->Height() - static_cast<GLint>(viewport_.y + viewport_.height);
-    const GLsizei width = static_cast<GLsizei>(viewport_.width);
-    const GLsizei height = static_cast<GLsizei>(viewport_.height);
+    const GLint x = static_cast<GLint>(viewport.x);
+    const GLint y = target_->Height() - static_cast<GLint>(viewport.y + viewport.height);
+    const GLsizei width = static_cast<GLsizei>(viewport.width);
+    const GLsizei height = static_cast<GLsizei>(viewport.height);
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
 }
@@ -334,59 +348,58 @@ void GlDevice::DrawTriangleStrip(uint32_t startVertex, uint32_t primitiveCount) 
     if (RepeatsLastOpaqueDraw(state, opaque)) {
         return;
     }
-    const bool largePicture = texture_ != nullptr && texture_->Slot().alone;
-    if (omitting_ && largePicture && format_ == VertexFormat::Screen &&
-        DrawOverClearAsCopy(state, primitiveCount)) {
+    cleared_.DrawnOn(viewport_);
+    if (inOpening_ && texture_ != nullptr && texture_->Slot().alone) {
+        opening_.push_back(OpeningStep::Drawing(viewport_, state, corners_));
         return;
     }
-    cleared_.DrawnOn(viewport_);
-    fragments_.DrawsIn(viewport_);
-    BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
-    const uint32_t kept = StripToTriangles(corners_.data(), primitiveCount, triangles);
-    batch_->GiveBack(size_t{primitiveCount - kept} * 3);
+    EndOpening();
+    DrawInGl(viewport_, state, corners_);
+}
+
+void GlDevice::DrawInGl(const Viewport& area, const BatchState& state,
+                        const std::vector<BatchVertex>& strip) {
+    fragments_.DrawsIn(area);
+    const auto triangleCount = static_cast<uint32_t>(strip.size() - 2);
+    BatchVertex* triangles = batch_->Append(state, size_t{triangleCount} * 3);
+    const uint32_t kept = StripToTriangles(strip.data(), triangleCount, triangles);
+    batch_->GiveBack(size_t{triangleCount - kept} * 3);
     SendBatchUnlessBatching();
 }
 
-bool GlDevice::DrawOverClearAsCopy(const BatchState& state, uint32_t primitiveCount) {
-    if (!cleared_.Untouched(viewport_)) {
-        return false;
+void GlDevice::EndOpening() {
+    if (!inOpening_) {
+        return;
     }
-    const DrawOverClear draw{.state = state,
-                             .viewport = viewport_,
-                             .clearArgb = cleared_.ClearColour(),
-                             .clearDepth = cleared_.ClearDepth(),
-                             .corners = corners_};
+    inOpening_ = false;
     batch_->Flush();
     fragments_.EndPass();
-    if (!drawnOnce_.Holds(draw)) {
-        RenderTarget* keeper = drawnOnce_.Keep(draw, *target_);
-        if (keeper == nullptr) {
-            return false;
-        }
-        // The keeper's pixels start as the target's untouched ones, so the draw meets the same
-        // colour and depth in both.
-        keeper->Bind();
-        const uint32_t argb = draw.clearArgb;
-        glClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
-        glClearDepth(draw.clearDepth);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        BatchVertex* triangles = batch_->Append(state, size_t{primitiveCount} * 3);
-        const uint32_t kept = StripToTriangles(corners_.data(), primitiveCount, triangles);
-        batch_->GiveBack(size_t{primitiveCount - kept} * 3);
-        batch_->Flush();
-        target_->Bind();
+    const KeptOpening::Start kept = keptOpening_.LongestKeptStart(opening_);
+    if (kept.pixels != nullptr) {
+        fragments_.DrawsIn({0, 0, static_cast<uint32_t>(target_->Width()),
+                            static_cast<uint32_t>(target_->Height())});
+        target_->CopyWhole(*kept.pixels);
+        fragments_.EndPass();
     }
-    cleared_.DrawnOn(viewport_);
-    fragments_.DrawsIn(viewport_);
-    // GL counts rows from the bottom.
-    const GLint y = target_->Height() - static_cast<GLint>(viewport_.y + viewport_.height);
-    target_->CopyArea(drawnOnce_.Target(), static_cast<GLint>(viewport_.x), y,
-                      static_cast<GLsizei>(viewport_.width),
-                      static_cast<GLsizei>(viewport_.height));
-    fragments_.EndPass();
-    return true;
+    const size_t sharedPart = keptOpening_.SharedPartToKeep(opening_);
+    for (size_t step = kept.steps; step < opening_.size(); ++step) {
+        const OpeningStep& held = opening_[step];
+        batch_->Flush();
+        fragments_.EndPass();
+        ApplyViewport(held.viewport);
+        if (held.clear) {
+            ClearInGl(held.viewport, held.colour, held.argb, held.depth);
+        } else {
+            DrawInGl(held.viewport, held.state, held.corners);
+        }
+        if (step + 1 == sharedPart || step + 1 == opening_.size()) {
+            batch_->Flush();
+            fragments_.EndPass();
+            keptOpening_.Keep(opening_, step + 1, *target_);
+        }
+    }
+    ApplyViewport();
+    keptOpening_.Ended(opening_);
 }
 
 bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state, bool opaque) {
@@ -398,7 +411,7 @@ bool GlDevice::RepeatsLastOpaqueDraw(const BatchState& state, bool opaque) {
         lastOpaqueDraw_.clear();
         return false;
     }
-    if (omitting_ && SameState(state, lastOpaqueState_) && SameCorners(corners_, lastOpaqueDraw_)) {
+    if (omitting_ && state == lastOpaqueState_ && SameCorners(corners_, lastOpaqueDraw_)) {
         return true;
     }
     lastOpaqueDraw_ = corners_;
@@ -417,6 +430,7 @@ void GlDevice::DrawTextQuads(const PictureSlot& atlas, const std::vector<TextQua
     if (quads.empty() || ViewportIsEmpty()) {
         return;
     }
+    EndOpening();
     pictures_->MakeReady(atlas.array);
     lastOpaqueDraw_.clear();
     cleared_.DrawnOn(viewport_);
@@ -456,6 +470,7 @@ void GlDevice::Present() {
 }
 
 void GlDevice::PresentTo(int32_t drawableWidth, int32_t drawableHeight) {
+    EndOpening();
     batch_->Flush();
     fragments_.EndPass();
     target_->PresentScaled(drawableWidth, drawableHeight);
@@ -464,6 +479,7 @@ void GlDevice::PresentTo(int32_t drawableWidth, int32_t drawableHeight) {
 }
 
 void GlDevice::ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) {
+    EndOpening();
     batch_->Flush();
     target_->ReadPixels(rgba);
     target_->Bind();
@@ -472,20 +488,24 @@ void GlDevice::ReadPicture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& 
 }
 
 void GlDevice::SetBatching(bool batching) {
+    EndOpening();
     batch_->Flush();
     batching_ = batching;
 }
 
 void GlDevice::Finish() {
+    EndOpening();
     batch_->Flush();
     glFinish();
 }
 
 void GlDevice::SetOmissions(bool omitting) {
+    EndOpening();
     omitting_ = omitting;
 }
 
 void GlDevice::CountFragments(std::vector<FragmentPass>* passes) {
+    EndOpening();
     batch_->Flush();
     fragments_.CountInto(passes);
 }
@@ -508,6 +528,8 @@ Texture* GlDevice::CreateTexture(const DdsImage& given) {
         decoded = DecodedImage(given);
     }
     const DdsImage& image = decoded ? *decoded : given;
+    // The opening held back is drawn from the pictures as they were.
+    EndOpening();
     const std::vector<DdsLevel> madeHere = MissingMipLevels(image);
     std::vector<const DdsLevel*> chain;
     for (const DdsLevel& level : image.levels) {
@@ -525,7 +547,7 @@ Texture* GlDevice::CreateTexture(const DdsImage& given) {
     }
     // A picture stored in a freed layer may differ from the one drawn last from it.
     lastOpaqueDraw_.clear();
-    drawnOnce_.Forget();
+    keptOpening_.Forget();
     auto* texture = new GlTexture(*this, *slot, IsOpaque(image));
     textures_.insert(texture);
     return texture;
@@ -550,8 +572,9 @@ void GlDevice::Forget(GlTexture* texture) {
     if (texture_ == texture) {
         texture_ = nullptr;
     }
+    EndOpening();
     lastOpaqueDraw_.clear();
-    drawnOnce_.Forget();
+    keptOpening_.Forget();
     pictures_->Free(texture->Slot());
     textures_.erase(texture);
 }

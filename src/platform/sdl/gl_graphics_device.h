@@ -11,8 +11,8 @@
 #include "platform/device.h"
 #include "platform/sdl/gl_cleared_target.h"
 #include "platform/sdl/gl_draw_batch.h"
-#include "platform/sdl/gl_drawn_once.h"
 #include "platform/sdl/gl_fragment_counter.h"
+#include "platform/sdl/gl_kept_opening.h"
 #include "platform/sdl/gl_render_target.h"
 #include "platform/sdl/gl_texture_arrays.h"
 #include "platform/sdl/ttf_text_layout.h"
@@ -83,9 +83,15 @@ class GlDevice final : public Device {
     void ApplyViewport() const;
     void SendBatchUnlessBatching();
     bool RepeatsLastOpaqueDraw(const BatchState& state, bool opaque);
-    // Draws a large picture over cleared pixels as a copy of the same draw kept from before,
-    // keeping it first when it is new; false when it must be drawn as any other.
-    bool DrawOverClearAsCopy(const BatchState& state, uint32_t primitiveCount);
+    bool IsWholeTarget(const Viewport& area) const;
+    void ApplyViewport(const Viewport& viewport) const;
+    void ClearInGl(const Viewport& area, bool colour, uint32_t argb, float depth);
+    // Sends a triangle strip of target pixels drawn in `area`, unless batching.
+    void DrawInGl(const Viewport& area, const BatchState& state,
+                  const std::vector<BatchVertex>& strip);
+    // Draws what the opening held back: a copy of the kept opening when it is the same, else
+    // each step, keeping the pixels they made. Everything but a held step calls it first.
+    void EndOpening();
 
     std::unique_ptr<RenderTarget> target_;
     // The batch outlives the pictures, which tell it when arrays change.
@@ -100,7 +106,11 @@ class GlDevice final : public Device {
     std::vector<BatchVertex> lastOpaqueDraw_;
     BatchState lastOpaqueState_;
     FragmentCounter fragments_;
-    DrawnOnce drawnOnce_;
+    // Since a clear of the whole target, only clears and large pictures have been drawn, held
+    // back in `opening_`.
+    bool inOpening_ = false;
+    std::vector<OpeningStep> opening_;
+    KeptOpening keptOpening_;
 
     // Render states as the game set them; a new device tests depth and does not blend (source
     // one, destination zero).

@@ -64,12 +64,17 @@ void RenderTarget::PresentScaled(int32_t drawableWidth, int32_t drawableHeight) 
     CheckGlErrors("presenting");
 }
 
-void RenderTarget::CopyArea(const RenderTarget& source, GLint x, GLint y, GLsizei width,
-                            GLsizei height) const {
+void RenderTarget::CopyWhole(const RenderTarget& source) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height,
+    GLboolean scissored = GL_FALSE;
+    glGetBooleanv(GL_SCISSOR_TEST, &scissored);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (scissored == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
     Bind();
     CheckGlErrors("copying a drawn picture");
 }

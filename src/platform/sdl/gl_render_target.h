@@ -25,10 +25,9 @@ class RenderTarget {
     // Scales the picture into the default framebuffer of the given size with black bars, then
     // binds the target again.
     void PresentScaled(int32_t drawableWidth, int32_t drawableHeight) const;
-    // Copies the colour and depth of the given area (GL's rows, from the bottom) from `source`,
-    // a target of the same size and formats, pixel for pixel; then binds this target again.
-    void CopyArea(const RenderTarget& source, GLint x, GLint y, GLsizei width,
-                  GLsizei height) const;
+    // Copies the colour and depth of `source`, a target of the same size and formats, pixel for
+    // pixel whatever the scissor; then binds this target again.
+    void CopyWhole(const RenderTarget& source) const;
     // The picture as RGBA, top row first and opaque, as the back buffer it stands for has no
     // alpha to show.
     void ReadPixels(std::vector<uint8_t>& rgba) const;

@@ -15,6 +15,7 @@
 #include "platform/sim/sim_platform.h"
 #include "render/frame_composition.h"
 #include "rules/game_state.h"
+#include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
 #include "support/heaviest_game_view.h"
 #include "view/screen_layout.h"
@@ -82,6 +83,16 @@ TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
         EXPECT_TRUE(everything.rgba == copying.rgba) << screen.width << " x " << screen.height;
         EXPECT_LT(omitting.fragments, everything.fragments)
             << screen.width << " x " << screen.height;
+        // The camera's sway moves the field's background; from the second step on, the opening
+        // before it is copied.
+        for (int32_t sway = 1; sway <= 2; ++sway) {
+            SwayOffset += 1.0f;
+            const Drawn swayedEverything = DrawFrame(device, false);
+            const Drawn swayed = DrawFrame(device, true);
+            EXPECT_TRUE(swayedEverything.rgba == swayed.rgba)
+                << screen.width << " x " << screen.height << ", sway " << sway;
+            EXPECT_FALSE(swayed.rgba == copying.rgba) << screen.width << " x " << screen.height;
+        }
 
         OnDeviceLost();
         OnDeviceDestroyed();
