@@ -7,7 +7,7 @@
 #include "platform/device.h"
 #include "platform/texture_prefetch.h"
 
-Texture* LoadTextureFile(Device& device, const char* path, std::string& error, DdsBlocks blocks) {
+Texture* LoadTextureFile(Device& device, const char* path, std::string& error) {
     const TextureLimit limit = device.LargestTexture();
     std::optional<DdsImage> readAhead = TakePrefetchedTexture(path);
     std::string unused;
@@ -17,9 +17,6 @@ Texture* LoadTextureFile(Device& device, const char* path, std::string& error, D
         image = std::move(*readAhead);
     } else if (!ReadDdsFile(path, limit, image, error, DdsBlocks::Keep)) {
         return nullptr;
-    }
-    if (blocks == DdsBlocks::Decode) {
-        image = DecodedImage(std::move(image));
     }
     Texture* texture = device.CreateTexture(image);
     if (texture == nullptr) {

@@ -11,7 +11,4 @@ class Texture;
 // Reads the DDS file at `path` (relative to the working directory) into a new texture of
 // `device`; null on failure, with the reason (without the path) in `error`. A file that
 // declares a picture beyond the device's largest texture is refused before its pixels are read.
-// With `DdsBlocks::Decode` a compressed picture reaches the device as pixels even where it could
-// sample the blocks: a software renderer samples pixels faster.
-Texture* LoadTextureFile(Device& device, const char* path, std::string& error,
-                         DdsBlocks blocks = DdsBlocks::Keep);
+Texture* LoadTextureFile(Device& device, const char* path, std::string& error);

@@ -25,25 +25,14 @@ constexpr uint32_t LoadRetryIntervalMs = 250;
 std::string LastTextureProblem;
 std::optional<uint32_t> LastLoadTryMs;
 
-// The pictures that cover the view on every frame of a game, the game view's backdrop and the
-// field's backgrounds, are stored as pixels: without a GPU, sampling their blocks on every frame
-// costs a game about 40 % more CPU. The others, shown in the menu, keep their blocks and their
-// memory small.
-DdsBlocks BlocksOf(const TextureFileGroup& group, int32_t slot) {
-    const bool drawnInPlay = &group == &TextureFileGroups[1] ||
-                             (&group == &TextureFileGroups[0] && slot == GameViewBackdropSlot);
-    return drawnInPlay ? DdsBlocks::Decode : DdsBlocks::Keep;
-}
-
 // Fills an empty `slot` from `path`; a slot that holds a texture keeps it. On failure says
 // which file failed and why in `problem`.
-bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem,
-                 DdsBlocks blocks = DdsBlocks::Keep) {
+bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::string& problem) {
     if (slot != nullptr) {
         return true;
     }
     std::string error;
-    slot = LoadTextureFile(device, path.c_str(), error, blocks);
+    slot = LoadTextureFile(device, path.c_str(), error);
     if (slot != nullptr) {
         return true;
     }
@@ -51,10 +40,9 @@ bool LoadTexture(Device& device, const std::string& path, Texture*& slot, std::s
     return false;
 }
 
-bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slot,
-                          DdsBlocks blocks = DdsBlocks::Keep) {
+bool LoadRemainingTexture(Device& device, const std::string& path, Texture*& slot) {
     std::string problem;
-    if (LoadTexture(device, path, slot, problem, blocks)) {
+    if (LoadTexture(device, path, slot, problem)) {
         return true;
     }
     if (problem != LastTextureProblem) {
@@ -103,8 +91,7 @@ bool LoadRemainingTextures(Device& device) {
     // Stops at the first file that fails; the next try goes on from the first empty slot.
     for (const TextureFileGroup& group : TextureFileGroups) {
         for (int32_t slot = 0; slot < group.count; ++slot) {
-            if (!LoadRemainingTexture(device, TextureFilePath(group, slot), group.slots[slot],
-                                      BlocksOf(group, slot))) {
+            if (!LoadRemainingTexture(device, TextureFilePath(group, slot), group.slots[slot])) {
                 return false;
             }
         }
