@@ -194,6 +194,8 @@ TEST_F(KeptDraws, EveryFrameOfAChangingOpeningIsTheSameAsWithEveryStepDrawn) {
     };
     const auto drawFrame = [&](const Frame& frame, bool omitting) {
         SetGlDeviceOmissions(device(), omitting);
+        // As in the game, the first clear is of the viewport the frame before ended in.
+        device().Clear(true, Blue, 1.0f);
         device().SetViewport({0, 0, Width, Height, 0.0f, 1.0f});
         device().Clear(true, Black, 1.0f);
         device().SetStreamSource(whole, 0, sizeof(ScreenCorner));
@@ -222,6 +224,28 @@ TEST_F(KeptDraws, EveryFrameOfAChangingOpeningIsTheSameAsWithEveryStepDrawn) {
         // The quad shows only beside the picture.
         EXPECT_GT(everyStep.Count(0xFF0000u, 70, 30, 110, 60), 0) << frame.what;
         EXPECT_LT(everyStep.Count(0xFF0000u, 70, 30, 110, 60), 40 * 30) << frame.what;
+    }
+}
+
+TEST_F(KeptDraws, AnOpeningFromAClearOfPartOfTheTargetLeavesTheRestAsItIs) {
+    // No clear of the whole target: outside the part cleared, the pixels are those of before.
+    Texture* red = LargePicture(0xFFFF0000u);
+    const Viewport part{0, 0, Width / 2, Height, 0.0f, 1.0f};
+    const Viewport rest{Width / 2, 0, Width / 2, Height, 0.0f, 1.0f};
+    for (const uint32_t restColour : {0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu}) {
+        device().SetViewport(rest);
+        UseCorners(ScreenQuad(0, 0, Width, Height, 0.5f, restColour));
+        device().SetTexture(nullptr);
+        device().DrawTriangleStrip(0, 2);
+        device().SetViewport(part);
+        device().Clear(true, Black, 1.0f);
+        UseCorners(ScreenQuad(0, 0, Width, Height, 0.5f, 0xFFFFFFFFu));
+        device().SetTexture(red);
+        device().DrawTriangleStrip(0, 2);
+        const Picture drawn = ReadPicture();
+        EXPECT_EQ(drawn.Count(0xFF0000u, 0, 0, Width / 2, Height), Width / 2 * Height);
+        EXPECT_EQ(drawn.Count(restColour & 0xFFFFFFu, Width / 2, 0, Width, Height),
+                  Width / 2 * Height);
     }
 }
 

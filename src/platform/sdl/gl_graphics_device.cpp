@@ -186,8 +186,10 @@ void GlDevice::Clear(bool target, uint32_t argb, float depth) {
     } else {
         cleared_.Cleared(viewport_, target, argb, clampedDepth);
     }
-    if (omitting_ && wholeTarget && target) {
-        // A new opening; what the last one held back would be cleared over.
+    if (omitting_ && (!inOpening_ || (wholeTarget && target))) {
+        // A new opening. Whatever was held back before a clear of the whole target would be
+        // cleared over: the game's first clear of a frame is of the viewport the last one ended
+        // in, just before the whole target.
         opening_.clear();
         inOpening_ = true;
     }
@@ -374,14 +376,18 @@ void GlDevice::EndOpening() {
     inOpening_ = false;
     batch_->Flush();
     fragments_.EndPass();
-    const KeptOpening::Start kept = keptOpening_.LongestKeptStart(opening_);
+    // Pixels can be kept only for an opening that starts from nothing but its own clear.
+    const OpeningStep& first = opening_.front();
+    const bool keepable = first.clear && first.colour && IsWholeTarget(first.viewport);
+    const KeptOpening::Start kept =
+        keepable ? keptOpening_.LongestKeptStart(opening_) : KeptOpening::Start{};
     if (kept.pixels != nullptr) {
         fragments_.DrawsIn({0, 0, static_cast<uint32_t>(target_->Width()),
                             static_cast<uint32_t>(target_->Height())});
         target_->CopyWhole(*kept.pixels);
         fragments_.EndPass();
     }
-    const size_t sharedPart = keptOpening_.SharedPartToKeep(opening_);
+    const size_t sharedPart = keepable ? keptOpening_.SharedPartToKeep(opening_) : 0;
     for (size_t step = kept.steps; step < opening_.size(); ++step) {
         const OpeningStep& held = opening_[step];
         batch_->Flush();
@@ -392,7 +398,7 @@ void GlDevice::EndOpening() {
         } else {
             DrawInGl(held.viewport, held.state, held.corners);
         }
-        if (step + 1 == sharedPart || step + 1 == opening_.size()) {
+        if (keepable && (step + 1 == sharedPart || step + 1 == opening_.size())) {
             batch_->Flush();
             fragments_.EndPass();
             keptOpening_.Keep(opening_, step + 1, *target_);

@@ -106,8 +106,7 @@ class GlDevice final : public Device {
     std::vector<BatchVertex> lastOpaqueDraw_;
     BatchState lastOpaqueState_;
     FragmentCounter fragments_;
-    // Since a clear of the whole target, only clears and large pictures have been drawn, held
-    // back in `opening_`.
+    // Since a clear, only clears and large pictures have been drawn, held back in `opening_`.
     bool inOpening_ = false;
     std::vector<OpeningStep> opening_;
     KeptOpening keptOpening_;
