@@ -14,6 +14,7 @@
 #include "platform/sdl/offscreen_gl.h"
 #include "render/frame_composition.h"
 #include "render_bench_frame.h"
+#include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
 #include "view/texture_loader.h"
 
@@ -83,7 +84,11 @@ BENCHMARK(GameViewFrameOnGlDevice)
 
 // The fragments of the same frame, counted by GL pass by pass: its draws that pass the depth
 // test and the clears of part of the target, which a software renderer draws as quads. The
-// passes are listed on stderr.
+// passes are listed on stderr. Counted as the first frame of a game (`frame:first`, everything
+// drawn), as any later one (`frame:next`, the opening copied from the frame before) and as one
+// after the camera swayed (`frame:swayed`, the opening up to the field's background copied).
+enum CountedFrame { FirstFrame, NextFrame, SwayedFrame };
+
 void GameViewFragments(benchmark::State& state) {
     const int32_t width = static_cast<int32_t>(state.range(0));
     const int32_t height = static_cast<int32_t>(state.range(1));
@@ -91,12 +96,23 @@ void GameViewFragments(benchmark::State& state) {
     if (view.device() == nullptr) {
         return;
     }
+    Device& device = *view.device();
+    const auto counted = static_cast<CountedFrame>(state.range(2));
+    if (counted != FirstFrame) {
+        OnFrameDraw(device, 0.0, 0.0f);
+    }
+    if (counted == SwayedFrame) {
+        // The first step of the sway keeps the opening before the background.
+        SwayOffset += 1.0f;
+        OnFrameDraw(device, 0.0, 0.0f);
+        SwayOffset += 1.0f;
+    }
     std::vector<FragmentPass> passes;
     for (auto _ : state) {
         passes.clear();
-        CountGlDeviceFragments(*view.device(), &passes);
-        OnFrameDraw(*view.device(), 0.0, 0.0f);
-        CountGlDeviceFragments(*view.device(), nullptr);
+        CountGlDeviceFragments(device, &passes);
+        OnFrameDraw(device, 0.0, 0.0f);
+        CountGlDeviceFragments(device, nullptr);
     }
     uint64_t drawn = 0, cleared = 0;
     std::fprintf(stderr, "%d x %d: %zu passes\n", width, height, passes.size());
@@ -112,8 +128,9 @@ void GameViewFragments(benchmark::State& state) {
     state.counters["per_pixel"] = static_cast<double>(drawn + cleared) / pixels;
 }
 BENCHMARK(GameViewFragments)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
+    ->ArgNames({"width", "height", "frame"})
+    ->ArgsProduct({{1024}, {768}, {FirstFrame, NextFrame, SwayedFrame}})
+    ->ArgsProduct({{1920}, {1080}, {FirstFrame, NextFrame, SwayedFrame}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
