@@ -89,7 +89,7 @@ class FieldScene {
         }
         ReleaseObject(singleStrip_);
         ReleaseFrameBuffers();
-        ReleaseTextureSlots();
+        ReleaseDeviceResources();
         DestroyOffscreenGl(offscreen_);
     }
     FieldScene(const FieldScene&) = delete;

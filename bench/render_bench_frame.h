@@ -47,22 +47,6 @@ inline void FillTextureSlots(Device& device) {
     OverlayTexture = device.CreateTexture(pixel);
 }
 
-inline void ReleaseTextureSlots() {
-    for (Texture*& slot : InterfaceTextures) {
-        ReleaseObject(slot);
-    }
-    for (Texture*& slot : BackgroundTextures) {
-        ReleaseObject(slot);
-    }
-    for (Texture*& slot : LetterTextures) {
-        ReleaseObject(slot);
-    }
-    for (Texture*& slot : BonusTextures) {
-        ReleaseObject(slot);
-    }
-    ReleaseObject(OverlayTexture);
-}
-
 inline void DrawGameViewPasses(Device& device) {
     BuildFrameGeometry(device);
     DrawPlayfield(device);

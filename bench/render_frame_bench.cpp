@@ -20,7 +20,7 @@ void GameViewFrameOnRecordingDevice(benchmark::State& state) {
     }
     state.counters["draws per frame"] =
         static_cast<double>(device.Totals().draws) / static_cast<double>(state.iterations());
-    ReleaseTextureSlots();
+    ReleaseDeviceResources();
 }
 BENCHMARK(GameViewFrameOnRecordingDevice)->Unit(benchmark::kMillisecond);
 

@@ -114,23 +114,7 @@ class RenderTest : public ::testing::Test {
     }
 
     static void ReleaseResources() {
-        for (Texture*& slot : InterfaceTextures) {
-            ReleaseObject(slot);
-        }
-        for (Texture*& slot : BackgroundTextures) {
-            ReleaseObject(slot);
-        }
-        for (Texture*& slot : LetterTextures) {
-            ReleaseObject(slot);
-        }
-        for (Texture*& slot : BonusTextures) {
-            ReleaseObject(slot);
-        }
-        ReleaseObject(OverlayTexture);
-        ReleaseObject(LetterInkTexture);
-        ReleaseObject(SettingsBackdropTexture);
-        ReleaseObject(ArialFont);
-        ReleaseObject(CourierFont);
+        ReleaseDeviceResources();
         ReleaseFrameBuffers();
     }
 

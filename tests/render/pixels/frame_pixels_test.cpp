@@ -80,21 +80,7 @@ class FramePixels : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (Texture*& slot : InterfaceTextures) {
-            ReleaseObject(slot);
-        }
-        for (Texture*& slot : BackgroundTextures) {
-            ReleaseObject(slot);
-        }
-        for (Texture*& slot : LetterTextures) {
-            ReleaseObject(slot);
-        }
-        for (Texture*& slot : BonusTextures) {
-            ReleaseObject(slot);
-        }
-        ReleaseObject(OverlayTexture);
-        ReleaseObject(CourierFont);
-        ReleaseObject(ArialFont);
+        ReleaseDeviceResources();
         recorder_.reset();
     }
 

@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "menu_from_data_folder.h"
 #include "platform/sdl/gl_device_options.h"
 #include "platform/sdl/offscreen_gl.h"
-#include "platform/sim/sim_platform.h"
 #include "render/frame_composition.h"
-#include "rules/game_state.h"
 #include "rules/game_timers.h"
 #include "shell/device_callbacks.h"
 #include "support/heaviest_game_view.h"
-#include "view/screen_layout.h"
-#include "view/texture_loader.h"
 
 namespace {
 
@@ -62,16 +59,7 @@ TEST(OmittedWorkPixels, HeaviestGameViewIsTheSameWithEveryClearAndDrawMade) {
         OffscreenGl* offscreen = offscreens[i];
         ASSERT_NE(offscreen, nullptr) << error;
         Device& device = OffscreenDevice(*offscreen);
-        sim::Reset();
-        sim::SetDesktopSize(screen.width, screen.height);
-        ComputeScreenLayout();
-        const BackBufferDesc backBuffer{screen.width, screen.height};
-        std::string why;
-        ASSERT_TRUE(OnDeviceCreated(device, backBuffer, why)) << why;
-        ASSERT_TRUE(OnDeviceReset(device, backBuffer));
-        ASSERT_TRUE(LoadRemainingTextures(device));
-        GameState = GameStateRecord{};
-        GameState.GameFlags = MenuShown;
+        ASSERT_TRUE(BringUpMenuFromDataFolder(device, screen.width, screen.height));
         OnFrameDraw(device, 0.0, 0.0f);
         FillHeaviestGameView();
 

@@ -10,17 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "menu_from_data_folder.h"
 #include "platform/sdl/gl_device_options.h"
 #include "platform/sdl/offscreen_gl.h"
-#include "platform/sim/sim_platform.h"
 #include "render/frame_viewports.h"
 #include "render/screen_bands.h"
 #include "render/vertex_batches.h"
-#include "rules/game_state.h"
 #include "shell/device_callbacks.h"
 #include "view/device_resources.h"
-#include "view/screen_layout.h"
-#include "view/texture_loader.h"
 
 namespace {
 
@@ -80,16 +77,7 @@ TEST(ScreenBandPixels, BandsAreTheCoverQuadOverTheWholeScreenFromFewerFragments)
         }
         ASSERT_NE(offscreens[i], nullptr) << error;
         Device& device = OffscreenDevice(*offscreens[i]);
-        sim::Reset();
-        sim::SetDesktopSize(screen.width, screen.height);
-        ComputeScreenLayout();
-        const BackBufferDesc backBuffer{screen.width, screen.height};
-        std::string why;
-        ASSERT_TRUE(OnDeviceCreated(device, backBuffer, why)) << why;
-        ASSERT_TRUE(OnDeviceReset(device, backBuffer));
-        ASSERT_TRUE(LoadRemainingTextures(device));
-        GameState = GameStateRecord{};
-        GameState.GameFlags = MenuShown;
+        ASSERT_TRUE(BringUpMenuFromDataFolder(device, screen.width, screen.height));
         // The field's background behind the menus and the game view, the loading picture's sky
         // behind the loading screen.
         const std::pair<Texture*, BandPart> bandPictures[] = {
